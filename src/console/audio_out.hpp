@@ -1,0 +1,23 @@
+#pragma once
+
+namespace haulaby {
+
+// Port: the sound card. It only renders what the speaker hands it; the speaker keeps the timeline.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  // Takes tones in order and plays each right after the one before, with no gap. The frequency
+  // 32767 Hz is a rest: silent for its full length. Lengths are in 1/32 of a clock tick (1/18.2 s).
+  virtual void play(int frequency, int lengthIn32ndTicks) = 0;
+  // Silences at once and drops every tone that waits.
+  virtual void stop() = 0;
+};
+
+// An audio output that renders nothing; the speaker's timeline still holds the game for the same time.
+class SilentAudio final : public AudioOut {
+ public:
+  void play(int, int) override {}
+  void stop() override {}
+};
+
+}  // namespace haulaby

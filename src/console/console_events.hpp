@@ -1,0 +1,22 @@
+#pragma once
+
+namespace haulaby {
+
+enum class SoundMode { Foreground, Background };
+
+// What the console tells an observer (the headless runner's transcript). Every call has an empty
+// default, so an observer listens only to what it needs.
+class ConsoleEvents {
+ public:
+  virtual ~ConsoleEvents() = default;
+  // The game asked the speaker for a tone; the length is carried to 1/32 of a tick.
+  virtual void toneRequested(int /*frequency*/, int /*lengthIn32ndTicks*/) {}
+  // The game asked for a tone of length 0: silence now, drop what waits.
+  virtual void toneStopped() {}
+  // The music notation set a mode (also the one already in force).
+  virtual void modeSet(SoundMode) {}
+  // A timed pause of this many whole seconds begins; the screen is as the player reads it.
+  virtual void pauseBegins(int /*seconds*/) {}
+};
+
+}  // namespace haulaby

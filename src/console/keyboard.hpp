@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console_events.hpp"
+#include "console/screen.hpp"
+#include "console/speaker.hpp"
+#include "console/waiter.hpp"
+
+namespace haulaby {
+
+// The keyboard services: the queue, key waits, the prompted line input and the timed pause.
+class Keyboard {
+ public:
+  Keyboard(Screen& screen, Waiter& waiter, Speaker& speaker, ConsoleEvents* events);
+
+  void discardTypeAhead();
+  // The next key or "" without waiting, not echoed.
+  std::string pollKey();
+  // discardTypeAhead, then waits for a key (not echoed) and returns it.
+  std::string waitForKey();
+  // Waits for the next key without discarding what was typed ahead (for the game's own key loops).
+  std::string readKey();
+  // Waits at most `seconds` for a key; returns it, or "" when none came. Used by loops that show
+  // something changing while they wait, so they never spin.
+  std::string pollKeyWithin(double seconds);
+  // discardTypeAhead, then consumes keys until the space bar; nothing echoed.
+  void waitForSpace();
+
+  // The prompted line input: prompt, "? ", the line editor, conversion, "?Redo from start" until it converts.
+  std::string inputText(std::string_view prompt);
+  std::int16_t inputInteger(std::string_view prompt);
+  float inputReal(std::string_view prompt);
+
+  // Waits until that many whole wall-clock seconds have passed (across the hour and midnight).
+  void timedPause(float seconds);
+
+ private:
+  std::string inputLine(std::string_view prompt);
+
+  Screen& screen_;
+  Waiter& waiter_;
+  Speaker& speaker_;
+  ConsoleEvents* events_;
+};
+
+}  // namespace haulaby

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// Arrival in New York: banner, tune, warehouse hours, trip length, expenses and the payment for the load.
+void arriveInNewYork(Game& game);
+
+}  // namespace haulaby

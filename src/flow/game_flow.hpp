@@ -1,0 +1,32 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// The states of the game flow.
+enum class FlowState {
+  StartUp,
+  Title,
+  InstructionsQuestion,
+  Instructions,
+  TripInit,
+  Terminal,
+  Departure,
+  Driving,
+  Crash,
+  StartOverQuestion,
+  Arrival,
+  Accounts,
+  GameLost,
+  AnotherTripQuestion,
+  Farewell,
+};
+
+// Runs the whole program from start-up until the farewell ends it.
+void runGame(Game& game);
+
+// "Do You Need Instructions" with the suffix, at row 12, column 24; true when the answer begins with Y or y.
+bool askInstructions(Game& game);
+
+}  // namespace haulaby

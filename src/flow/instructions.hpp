@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// The nine instruction pages and the two closing screens, then the question header again.
+void showInstructions(Game& game);
+
+}  // namespace haulaby

@@ -1,0 +1,3 @@
+#include "platform/system_clock.hpp"
+
+// Placeholder until the real machine is built.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// Judges the driver: fatigueFactor, feelingText, feelingColor; counts exhausted legs. Prints nothing.
+void updateDriverCondition(Game& game);
+
+}  // namespace haulaby

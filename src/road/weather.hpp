@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// Draws the weather of the next leg: weatherText, weatherColor, weatherFactor. Prints nothing.
+void updateWeather(Game& game);
+
+}  // namespace haulaby

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// The departure screen: the paid fuel, the worn tires, the route choice.
+void prepareDeparture(Game& game);
+
+}  // namespace haulaby

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/game.hpp"
+
+namespace haulaby {
+
+// The Los Angeles terminal screen: cargo, pounds, loading (arrival tune, route table, the truck's starting values).
+void chooseCargoAndLoad(Game& game);
+
+}  // namespace haulaby

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (and, with --with-tests, testing) the game needs,
+# when they are missing. On other systems it names what to install and stops.
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev)
+why="to build the game (compiler, CMake, ncurses for the terminal, SDL2 for sound, GoogleTest for the tests)"
+if [[ "${1:-}" == "--with-tests" ]]; then
+  packages+=(tmux)
+  why+=" and tmux for the terminal tests"
+fi
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  for tool in g++ cmake make pkg-config; do
+    command -v "$tool" >/dev/null 2>&1 || {
+      echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, ncurses (wide-character)" \
+           "development files, SDL2 development files (optional, for sound), GoogleTest, and tmux for the tests." >&2
+      exit 1
+    }
+  done
+  exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "haulaby: installing ${missing[*]} ${why}." >&2
+if [[ $(id -u) -eq 0 ]]; then
+  sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+  sudo=(sudo)
+else
+  echo "haulaby: please install these packages as root: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
