@@ -53,6 +53,8 @@ class Console {
   void timedPause(float seconds) { keyboard_.timedPause(seconds); }
   // A short busy pause of the old game (an empty count to `count`): about a millisecond a count.
   void busyPause(int count);
+  // The wall clock as a time of day in whole seconds (0..86399).
+  int timeOfDaySeconds() { return static_cast<int>(waiter_.clock().timeOfDay()); }
 
   // The speaker.
   Speaker& speaker() { return speaker_; }

@@ -16,7 +16,8 @@ std::string TestKeys::pollKey() {
     queue_.push_back(scripted_.front());
     scripted_.pop_front();
   }
-  if (queue_.empty()) return "";
+  // As in a replay: a read of the keyboard with nothing typed and nothing left to type ends the run.
+  if (queue_.empty()) throw ForcedEnd("out of keys");
   std::string key = queue_.front();
   queue_.pop_front();
   return key;

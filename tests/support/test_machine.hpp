@@ -31,7 +31,8 @@ class TestClock final : public Clock {
   double now_ = 0;
 };
 
-// Keys typed in advance. Waiting with nothing typed ends the run as a script that ran out of keys does.
+// Keys typed in advance. Reading or waiting with nothing left to type ends the run (ForcedEnd), as a
+// replay script that ran out of keys does.
 class TestKeys final : public KeySource {
  public:
   explicit TestKeys(TestClock& clock) : clock_(clock) {}
