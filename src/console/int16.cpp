@@ -1,8 +1,17 @@
 #include "console/int16.hpp"
 
-// Placeholder until this screen is built.
+#include <cmath>
+
 namespace haulaby {
 
-std::int16_t toInt16(double v) { return static_cast<std::int16_t>(v); }
+std::int16_t toInt16(double value) {
+  if (std::isnan(value)) return 0;
+  // std::round takes halves away from zero; capping after rounding keeps 32767.4 at 32767 and
+  // sends 32767.5 to the cap as well.
+  const double rounded = std::round(value);
+  if (rounded >= 32767.0) return 32767;
+  if (rounded <= -32768.0) return -32768;
+  return static_cast<std::int16_t>(rounded);
+}
 
 }  // namespace haulaby
