@@ -1,28 +1,119 @@
 #include "console/keyboard.hpp"
 
-// Placeholder until this screen is built.
+#include <algorithm>
+#include <cmath>
+
+#include "console/input_conversion.hpp"
+#include "console/line_editor.hpp"
+
 namespace haulaby {
 
-Keyboard::Keyboard(Screen& screen, Waiter& waiter, Speaker& speaker, ConsoleEvents* events) : screen_(screen), waiter_(waiter), speaker_(speaker), events_(events) {}
+namespace {
 
-void Keyboard::discardTypeAhead() {}
+constexpr double kSecondsPerDay = 86400;
 
-std::string Keyboard::pollKey() { return ""; }
+// Asks until the line converts; an overflow says so before the request to type it again.
+template <typename Value, typename ReadLine, typename Convert>
+Value askUntilConverted(Screen& screen, ReadLine readLine, Convert convert) {
+  for (;;) {
+    const Conversion<Value> converted = convert(readLine());
+    if (converted.result == Conversion<Value>::Result::Ok) return converted.value;
+    if (converted.result == Conversion<Value>::Result::Overflow) {
+      screen.writeText("Overflow");
+      screen.lineBreak();
+    }
+    screen.writeText("?Redo from start");
+    screen.lineBreak();
+  }
+}
 
-std::string Keyboard::waitForKey() { return ""; }
+}  // namespace
 
-std::string Keyboard::readKey() { return ""; }
+Keyboard::Keyboard(Screen& screen, Waiter& waiter, Speaker& speaker, ConsoleEvents* events)
+    : screen_(screen), waiter_(waiter), speaker_(speaker), events_(events) {}
 
-std::string Keyboard::pollKeyWithin(double) { return ""; }
+void Keyboard::discardTypeAhead() { waiter_.keys().discardTypeAhead(); }
 
-void Keyboard::waitForSpace() {}
+std::string Keyboard::pollKey() { return waiter_.keys().pollKey(); }
 
-std::string Keyboard::inputText(std::string_view) { return ""; }
+std::string Keyboard::waitForKey() {
+  discardTypeAhead();
+  return readKey();
+}
 
-std::int16_t Keyboard::inputInteger(std::string_view) { return 0; }
+std::string Keyboard::readKey() { return nextKey(CursorShape::Hidden); }
 
-float Keyboard::inputReal(std::string_view) { return 0; }
+std::string Keyboard::pollKeyWithin(double seconds) {
+  const double deadline = waiter_.now() + seconds;
+  for (;;) {
+    std::string key = pollKey();
+    if (!key.empty() || waiter_.now() >= deadline) return key;
+    waiter_.waitUntil(deadline, true);
+  }
+}
 
-void Keyboard::timedPause(float) {}
+void Keyboard::waitForSpace() {
+  discardTypeAhead();
+  while (readKey() != " ") {
+  }
+}
+
+std::string Keyboard::inputText(std::string_view prompt) {
+  return askUntilConverted<std::string>(screen_, [&] { return inputLine(prompt); }, convertText);
+}
+
+std::int16_t Keyboard::inputInteger(std::string_view prompt) {
+  return askUntilConverted<std::int16_t>(screen_, [&] { return inputLine(prompt); }, convertInteger);
+}
+
+float Keyboard::inputReal(std::string_view prompt) {
+  return askUntilConverted<float>(screen_, [&] { return inputLine(prompt); }, convertReal);
+}
+
+void Keyboard::timedPause(float seconds) {
+  if (events_ != nullptr) {
+    // The rule below counts whole seconds, so a fractional length waits as long as the next whole one.
+    const float whole = std::isnan(seconds) ? 0.0f : std::clamp(std::ceil(seconds), 0.0f, 86400.0f);
+    events_->pauseBegins(static_cast<int>(whole));
+  }
+  Clock& clock = waiter_.clock();
+  const double start = std::floor(clock.timeOfDay());
+  for (;;) {
+    const double timeOfDay = clock.timeOfDay();
+    const double reading = std::floor(timeOfDay);
+    double elapsed = reading - start;
+    if (elapsed < 0) elapsed += kSecondsPerDay;  // the pause crossed midnight
+    if (elapsed >= seconds) return;
+    // Sleep until the wall clock should show the reading that ends the pause; the loop reads it
+    // again, because the wall clock and the steady clock need not keep step. The microsecond
+    // beyond the moment keeps a rounding error from landing just short of the next whole second.
+    const double needed = std::ceil(static_cast<double>(seconds));
+    const double remaining = std::max(0.0, needed - elapsed - (timeOfDay - reading));
+    waiter_.waitUntil(waiter_.now() + remaining + 1e-6, false);
+  }
+}
+
+std::string Keyboard::inputLine(std::string_view prompt) {
+  screen_.writeText(prompt);
+  screen_.writeText("? ");
+  const std::function<std::string(CursorShape)> next = [this](CursorShape shape) { return nextKey(shape); };
+  const std::function<void()> beep = [this] { errorBeep(); };
+  std::string line = editLine(screen_, next, beep);
+  screen_.lineBreak();
+  return line;
+}
+
+std::string Keyboard::nextKey(CursorShape cursor) {
+  for (;;) {
+    std::string key = pollKey();
+    if (!key.empty()) return key;
+    waiter_.waitUntil(kForever, true, cursor);
+  }
+}
+
+void Keyboard::errorBeep() {
+  speaker_.playTone(1000, 1);
+  speaker_.playTone(500, 1);
+}
 
 }  // namespace haulaby

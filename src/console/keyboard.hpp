@@ -38,7 +38,11 @@ class Keyboard {
   void timedPause(float seconds);
 
  private:
+  // The prompt, "? ", the line editor and the line break; the line as typed.
   std::string inputLine(std::string_view prompt);
+  // Waits for the next key, showing the cursor in that shape meanwhile.
+  std::string nextKey(CursorShape cursor);
+  void errorBeep();
 
   Screen& screen_;
   Waiter& waiter_;
