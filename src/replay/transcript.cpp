@@ -1,0 +1,65 @@
+#include "replay/transcript.hpp"
+
+#include <cstdio>
+
+namespace haulaby {
+
+namespace {
+
+char colourDigit(int colour) { return "0123456789abcdefghijklmnopqrstuv"[colour & 31]; }
+
+}  // namespace
+
+std::string formatTickLength(int lengthIn32ndTicks) {
+  std::string text = std::to_string(lengthIn32ndTicks / 32);
+  const int fraction = lengthIn32ndTicks % 32;
+  if (fraction == 0) return text;
+  // k/32 = (k * 3125) / 100000: five decimal places hold every such fraction exactly.
+  std::string digits = std::to_string(fraction * 3125);
+  digits.insert(0, 5 - digits.size(), '0');
+  while (digits.back() == '0') digits.pop_back();
+  return text + "." + digits;
+}
+
+void Transcript::toneRequested(int frequency, int lengthIn32ndTicks) {
+  out_ << "tone " << frequency << ' ' << formatTickLength(lengthIn32ndTicks) << '\n';
+}
+
+void Transcript::toneStopped() { out_ << "tone stop\n"; }
+
+void Transcript::modeSet(SoundMode mode) {
+  out_ << (mode == SoundMode::Background ? "mode background\n" : "mode foreground\n");
+}
+
+void Transcript::pauseBegins(int seconds) { writeScreen("before pause " + std::to_string(seconds)); }
+
+void Transcript::directiveBegins(std::string_view directive) { writeScreen("before " + std::string(directive)); }
+
+void Transcript::end(std::string_view how) {
+  writeScreen("at end");
+  out_ << "=== end: " << how << '\n';
+  out_.flush();
+}
+
+void Transcript::writeScreen(std::string_view when) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f", clock_.now());
+  out_ << "=== screen " << ++screens_ << ' ' << when << " at " << seconds << " s\n";
+  if (screen_ == nullptr) return;
+  const Screen& screen = *screen_;
+  for (int row = 1; row <= kRows; ++row) out_ << '|' << screen.rowText(row) << "|\n";
+  for (int row = 1; row <= kRows; ++row) {
+    out_ << "fg ";
+    for (int column = 1; column <= kColumns; ++column) out_ << colourDigit(screen.cell(row, column).foreground);
+    out_ << '\n';
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    out_ << "bg ";
+    for (int column = 1; column <= kColumns; ++column) out_ << colourDigit(screen.cell(row, column).background);
+    out_ << '\n';
+  }
+  out_ << "cursor " << screen.cursorRow() << ' ' << screen.cursorColumn() << " border " << screen.borderColor()
+       << '\n';
+}
+
+}  // namespace haulaby

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "console/clock.hpp"
+#include "console/console_events.hpp"
+#include "console/screen.hpp"
+#include "replay/virtual_keys.hpp"
+
+namespace haulaby {
+
+// A tone length of n/32 ticks as its exact decimal number, without trailing zeros ("2.28125", "0.5", "4").
+std::string formatTickLength(int lengthIn32ndTicks);
+
+// Writes the transcript of a run: a screen each time a directive's first key is about to reach the
+// game, when a timed pause begins and at the end; every tone and mode the game asks the speaker for;
+// and the end line. Nothing in it depends on addresses or real time.
+class Transcript final : public ConsoleEvents, public DirectiveListener {
+ public:
+  Transcript(std::ostream& out, Clock& clock) : out_(out), clock_(clock) {}
+
+  // The screen to show; set once the console that owns it exists.
+  void watch(const Screen& screen) { screen_ = &screen; }
+
+  void toneRequested(int frequency, int lengthIn32ndTicks) override;
+  void toneStopped() override;
+  void modeSet(SoundMode mode) override;
+  void pauseBegins(int seconds) override;
+  void directiveBegins(std::string_view directive) override;
+
+  // The final screen and the end line ("=== end: farewell").
+  void end(std::string_view how);
+
+ private:
+  void writeScreen(std::string_view when);
+
+  std::ostream& out_;
+  Clock& clock_;
+  const Screen* screen_ = nullptr;
+  int screens_ = 0;
+};
+
+}  // namespace haulaby

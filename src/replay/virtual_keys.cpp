@@ -1,0 +1,50 @@
+#include "replay/virtual_keys.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "console/forced_end.hpp"
+#include "replay/run_end.hpp"
+
+namespace haulaby {
+
+VirtualKeys::VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vector<ScriptedKey> scripted,
+                         DirectiveListener* listener)
+    : clock_(clock),
+      random_(random),
+      listener_(listener),
+      scripted_(std::make_move_iterator(scripted.begin()), std::make_move_iterator(scripted.end())) {}
+
+std::string VirtualKeys::pollKey() {
+  if (!keyboard_.empty()) {
+    std::string key = std::move(keyboard_.front());
+    keyboard_.pop_front();
+    return key;
+  }
+  if (scripted_.empty()) throw ForcedEnd(std::string(kOutOfKeys));
+  ScriptedKey next = std::move(scripted_.front());
+  scripted_.pop_front();
+  if (next.firstOfDirective && listener_ != nullptr) listener_->directiveBegins(next.directive);
+  // The key goes through the keyboard queue and is read at once, so the game has read it before
+  // anything that follows it in the script is put into force.
+  apply(next.after);
+  return std::move(next.key);
+}
+
+void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
+  if (wakeOnKey) {
+    if (!keyboard_.empty() || !scripted_.empty()) return;
+    throw ForcedEnd(std::string(kOutOfKeys));
+  }
+  // A wait that neither ends nor can be woken is a fault of the game, not of the script.
+  if (std::isinf(deadline)) throw std::logic_error("a wait without end and without keys");
+  clock_.advanceTo(deadline);
+}
+
+void VirtualKeys::apply(const ScriptEffects& effects) {
+  random_.append(effects.randomValues);
+  if (effects.strict) random_.makeStrict();
+  keyboard_.insert(keyboard_.end(), effects.aheadKeys.begin(), effects.aheadKeys.end());
+}
+
+}  // namespace haulaby

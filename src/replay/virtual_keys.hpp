@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/key_source.hpp"
+#include "replay/script.hpp"
+#include "replay/scripted_random.hpp"
+#include "replay/virtual_clock.hpp"
+
+namespace haulaby {
+
+// Told when the first key of a keys, line or key directive is about to reach the game.
+class DirectiveListener {
+ public:
+  virtual ~DirectiveListener() = default;
+  virtual void directiveBegins(std::string_view directive) = 0;
+};
+
+// The keyboard of the virtual machine. The scripted keys wait in a queue of their own and are typed
+// just in time: a read that finds the keyboard queue empty moves the next one there, so no discard
+// of type-ahead can lose one. Keys typed ahead go straight into the keyboard queue, where a discard
+// drops them. Once the game has read the last key of a directive, the directives after it take
+// effect (random values, strict, keys typed ahead).
+class VirtualKeys final : public KeySource {
+ public:
+  VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vector<ScriptedKey> scripted,
+              DirectiveListener* listener = nullptr);
+
+  // Throws ForcedEnd "out of keys" when the keyboard queue is empty and no scripted key is left.
+  std::string pollKey() override;
+  void discardTypeAhead() override { keyboard_.clear(); }
+  // Without wakeOnKey the clock jumps to the deadline. With it the call returns at once while a key
+  // is queued or scripted, and throws ForcedEnd "out of keys" when none is left.
+  void waitUntil(double deadline, bool wakeOnKey) override;
+
+  // Puts the effects into force: values to the random queue, strict, keys into the keyboard queue.
+  void apply(const ScriptEffects& effects);
+
+  std::size_t scriptedLeft() const { return scripted_.size(); }
+  std::size_t typedAhead() const { return keyboard_.size(); }
+
+ private:
+  VirtualClock& clock_;
+  ScriptedRandom& random_;
+  DirectiveListener* listener_;
+  std::deque<ScriptedKey> scripted_;
+  std::deque<std::string> keyboard_;
+};
+
+}  // namespace haulaby

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+#include "console/audio_out.hpp"
+#include "console/console.hpp"
+#include "console/display.hpp"
+#include "flow/game.hpp"
+#include "replay/script.hpp"
+#include "replay/scripted_random.hpp"
+#include "replay/transcript.hpp"
+#include "replay/virtual_clock.hpp"
+#include "replay/virtual_keys.hpp"
+
+namespace haulaby {
+
+// The virtual machine shows nothing: the transcript reads the screen model itself.
+class VirtualDisplay final : public Display {
+ public:
+  void present(const Screen&, CursorShape) override {}
+};
+
+// Everything a script plays on: virtual clock, scripted keys and random values, a silent speaker
+// whose requests go to the transcript, and a console and game over them. The effects that stand
+// before the script's first key directive are in force from the start.
+struct VirtualMachine {
+  VirtualMachine(const Script& script, std::ostream& out);
+  VirtualMachine(const VirtualMachine&) = delete;
+  VirtualMachine& operator=(const VirtualMachine&) = delete;
+
+  VirtualClock clock;
+  ScriptedRandom random;
+  Transcript transcript;
+  VirtualKeys keys;
+  VirtualDisplay display;
+  SilentAudio audio;
+  Console console;
+  Game game;
+};
+
+// Plays the script on a fresh virtual machine with `play` as the game, and writes the whole transcript
+// to `out`, end line included. An end forced by the script (out of keys, out of random values) is a
+// normal end of the run; any other exception is a fault and passes through.
+void playScript(const Script& script, std::ostream& out, const std::function<void(Game&)>& play);
+
+}  // namespace haulaby
