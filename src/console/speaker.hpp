@@ -34,6 +34,12 @@ class Speaker {
   AudioOut& audio_;
   Waiter& waiter_;
   ConsoleEvents* events_;
+  // Puts a tone on the timeline by the rules of the mode in force and hands it to the audio output.
+  void queueTone(int frequency, int lengthIn32ndTicks);
+  void musicTone(int frequency, int lengthIn32ndTicks);
+  void dropStarted(double now);
+  void silence();
+
   SoundMode mode_ = SoundMode::Foreground;
   // Start times (steady seconds) of the tones not yet started, and the end of the last tone queued.
   std::deque<double> waitingStarts_;
