@@ -1,0 +1,151 @@
+#include "replay/script.hpp"
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/keys.hpp"
+
+namespace haulaby {
+namespace {
+
+Script read(const std::string& text) {
+  auto result = readScript(text);
+  if (const auto* error = std::get_if<ScriptError>(&result)) {
+    ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    return {};
+  }
+  return std::get<Script>(std::move(result));
+}
+
+std::vector<std::string> keysOf(const Script& script) {
+  std::vector<std::string> result;
+  for (const auto& key : script.keys) result.push_back(key.key);
+  return result;
+}
+
+struct ErrorCase {
+  const char* script;
+  int line;
+  const char* message;
+};
+
+TEST(ScriptReader, RefusesAnUnusableScriptWithTheLineAndReason) {
+  const ErrorCase cases[] = {
+      {"# a comment\n\n  kee n\n", 3, "unknown directive 'kee'"},
+      {"keysx\n", 1, "unknown directive 'keysx'"},
+      {"Keys a\n", 1, "unknown directive 'Keys'"},
+      {"ahead\n", 1, "unknown directive 'ahead'"},
+      {"ahead  random 0.5\n", 1, "unknown directive 'ahead  random'"},
+      {"clock 25:00:00\n", 1, "malformed clock '25:00:00'"},
+      {"clock 9:00:00\n", 1, "malformed clock '9:00:00'"},
+      {"clock 10:60:00\n", 1, "malformed clock '10:60:00'"},
+      {"clock 10:00:00 11:00:00\n", 1, "malformed clock '10:00:00 11:00:00'"},
+      {"clock\n", 1, "malformed clock ''"},
+      {"keys a\nclock 10:00:00\n", 2, "clock after the first key directive"},
+      {"random 1\n", 1, "random value out of range '1'"},
+      {"random 0.5 1.0\n", 1, "random value out of range '1.0'"},
+      {"random -0.25\n", 1, "random value out of range '-0.25'"},
+      {"random 0.99999999\n", 1, "random value out of range '0.99999999'"},
+      {"random 5e-1 2e3\n", 1, "random value out of range '2e3'"},
+      {"random 0,5\n", 1, "bad random value '0,5'"},
+      {"random .\n", 1, "bad random value '.'"},
+      {"random\n", 1, "random needs a value"},
+      {"strict now\n", 1, "unexpected 'now' after strict"},
+      {"key enter\n", 1, "unknown key name 'enter'"},
+      {"key Up F11\n", 1, "unknown key name 'F11'"},
+      {"ahead key Return\n", 1, "unknown key name 'Return'"},
+      {"key\n", 1, "key needs a key name"},
+      {"keys a\\qb\n", 1, "unknown escape '\\q'"},
+      {"line \\n\n", 1, "unknown escape '\\n'"},
+      {"keys ab\\\n", 1, "unfinished escape '\\' at the end of the line"},
+      {"keys \xff\n", 1, "the text is not UTF-8"},
+      {"keys 5\u20ac\n", 1, "no key types '\u20ac'"},
+  };
+  for (const auto& c : cases) {
+    auto result = readScript(c.script);
+    const auto* error = std::get_if<ScriptError>(&result);
+    ASSERT_NE(error, nullptr) << c.script;
+    EXPECT_EQ(error->line, c.line) << c.script;
+    EXPECT_EQ(error->message, c.message) << c.script;
+  }
+}
+
+TEST(ScriptReader, TypesTheTextAfterOneBlankWithItsEscapes) {
+  const Script script = read("keys  a\\sb\\\\\n"
+                             "keys \\r\\e\\b\\t\n"
+                             "line 40000\n"
+                             "line\n"
+                             "keys\n"
+                             "keys\twith tab\n"
+                             "keys \u00e9?\n");
+  const std::vector<std::string> expected = {" ", "a", " ", "b", "\\", "\r", "\x1b", "\b", "\t",
+                                             "4", "0", "0", "0", "0", "\r", "\r", "w", "i", "t",
+                                             "h", " ", "t", "a", "b", "\x82", "?"};
+  EXPECT_EQ(keysOf(script), expected);
+}
+
+TEST(ScriptReader, KnowsEveryKeyName) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"Enter", keys::Enter},         {"Esc", keys::Escape},         {"Space", keys::Space},
+      {"Backspace", keys::Backspace}, {"Tab", keys::Tab},            {"Up", keys::Up},
+      {"Down", keys::Down},           {"Left", keys::Left},          {"Right", keys::Right},
+      {"Home", keys::Home},           {"End", keys::End},            {"PgUp", keys::PageUp},
+      {"PgDn", keys::PageDown},       {"Ins", keys::Insert},         {"Del", keys::Delete},
+      {"F1", keys::function(1)},      {"F10", keys::function(10)},   {"CtrlHome", keys::CtrlHome},
+      {"CtrlEnd", keys::CtrlEnd},     {"CtrlLeft", keys::CtrlLeft},  {"CtrlRight", keys::CtrlRight},
+      {"CtrlEnter", keys::CtrlEnter},
+  };
+  for (const auto& [name, key] : cases) {
+    const Script script = read(std::string("key ") + name + "\n");
+    ASSERT_EQ(script.keys.size(), 1u) << name;
+    EXPECT_EQ(script.keys[0].key, key) << name;
+  }
+  EXPECT_EQ(keysOf(read("key  Up\tDown  Enter \n")), (std::vector<std::string>{keys::Up, keys::Down, keys::Enter}));
+}
+
+TEST(ScriptReader, MarksTheFirstKeyOfADirectiveWithTheDirectiveAsWritten) {
+  const Script script = read("   line 55  \r\nkey Up Down\n");
+  EXPECT_EQ(keysOf(script), (std::vector<std::string>{"5", "5", " ", " ", "\r", keys::Up, keys::Down}));
+  std::vector<std::string> directives;
+  for (const auto& key : script.keys) directives.push_back(key.firstOfDirective ? key.directive : "-");
+  EXPECT_EQ(directives, (std::vector<std::string>{"line 55  ", "-", "-", "-", "-", "key Up Down", "-"}));
+}
+
+TEST(ScriptReader, PutsLaterDirectivesOnTheLastKeyOfTheKeyDirectiveBeforeThem) {
+  const Script script = read("clock 10:59:58\n"
+                             "random 0.5\n"
+                             "ahead keys x\n"
+                             "keys ab\n"
+                             "random 0.25 .75\n"
+                             "ahead line y\n"
+                             "strict\n"
+                             "ahead key Esc\n"
+                             "keys\n"
+                             "random 0.125\n"
+                             "keys c\n");
+  EXPECT_EQ(script.startOfDay, 10 * 3600 + 59 * 60 + 58);
+  EXPECT_EQ(script.atStart.randomValues, (std::vector<float>{0.5f}));
+  EXPECT_EQ(script.atStart.aheadKeys, (std::vector<std::string>{"x"}));
+  EXPECT_FALSE(script.atStart.strict);
+  ASSERT_EQ(script.keys.size(), 3u);
+  EXPECT_TRUE(script.keys[0].after.empty());
+  // The empty keys directive types nothing, so what follows it still waits for "b".
+  const ScriptEffects& afterB = script.keys[1].after;
+  EXPECT_EQ(afterB.randomValues, (std::vector<float>{0.25f, 0.75f, 0.125f}));
+  EXPECT_EQ(afterB.aheadKeys, (std::vector<std::string>{"y", "\r", "\x1b"}));
+  EXPECT_TRUE(afterB.strict);
+  EXPECT_TRUE(script.keys[2].after.empty());
+}
+
+TEST(ScriptReader, TakesRandomValuesAsTheNearestFloat) {
+  const Script script = read("random 0.1 0 0.999999 1e-60 -0 +0.5\n");
+  EXPECT_EQ(script.atStart.randomValues, (std::vector<float>{0.1f, 0.0f, 0.999999f, 0.0f, 0.0f, 0.5f}));
+  EXPECT_FALSE(std::signbit(script.atStart.randomValues[4]));
+}
+
+}  // namespace
+}  // namespace haulaby

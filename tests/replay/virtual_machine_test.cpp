@@ -1,0 +1,227 @@
+#include "replay/virtual_machine.hpp"
+
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/forced_end.hpp"
+#include "console/random_generator.hpp"
+
+namespace haulaby {
+namespace {
+
+Script read(const std::string& text) {
+  auto result = readScript(text);
+  if (const auto* error = std::get_if<ScriptError>(&result)) {
+    ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    return {};
+  }
+  return std::get<Script>(std::move(result));
+}
+
+std::string play(const std::string& script, const std::function<void(Game&)>& game) {
+  std::ostringstream out;
+  playScript(read(script), out, game);
+  return out.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// The header and end lines of a transcript, without the screens' rows.
+std::vector<std::string> headers(const std::string& transcript) {
+  std::vector<std::string> result;
+  for (const auto& line : lines(transcript))
+    if (line.rfind("===", 0) == 0) result.push_back(line);
+  return result;
+}
+
+TEST(VirtualKeys, KeysTypedAheadAreDroppedByADiscardButScriptedKeysNeverAre) {
+  const std::string script = "keys a\nahead keys xy\nkeys b\n";
+  struct Case {
+    const char* name;
+    std::function<std::string(Console&)> reads;
+    const char* keysRead;
+  };
+  const Case cases[] = {
+      {"reads without discarding",
+       [](Console& c) {
+         std::string keys = c.readKey();
+         for (int i = 0; i < 3; ++i) keys += c.readKey();
+         return keys;
+       },
+       "axyb"},
+      {"waits after a discard",
+       [](Console& c) {
+         std::string keys = c.readKey();
+         return keys + c.waitForKey();
+       },
+       "ab"},
+      {"reads one, then discards",
+       [](Console& c) {
+         std::string keys = c.readKey();
+         keys += c.readKey();
+         return keys + c.waitForKey();
+       },
+       "axb"},
+  };
+  for (const Case& c : cases) {
+    std::string read;
+    const std::string transcript = play(script, [&](Game& game) { read = c.reads(game.console); });
+    EXPECT_EQ(read, c.keysRead) << c.name;
+    // The keys typed ahead print no screen; each scripted directive prints one when its key is delivered.
+    EXPECT_EQ(headers(transcript), (std::vector<std::string>{"=== screen 1 before keys a at 0.0 s",
+                                                             "=== screen 2 before keys b at 0.0 s",
+                                                             "=== screen 3 at end at 0.0 s", "=== end: farewell"}))
+        << c.name;
+  }
+}
+
+TEST(VirtualKeys, ADirectiveAfterKeysTakesEffectOnceTheirLastKeyIsRead) {
+  std::vector<float> draws;
+  play("keys ab\nrandom 0.25\nahead keys z\nkeys c\n", [&](Game& game) {
+    Console& c = game.console;
+    c.readKey();  // a
+    draws.push_back(game.r());
+    EXPECT_EQ(c.readKey(), "b");
+    draws.push_back(game.r());
+    EXPECT_EQ(c.readKey(), "z");
+    EXPECT_EQ(c.readKey(), "c");
+  });
+  RandomGenerator own;
+  EXPECT_EQ(draws, (std::vector<float>{own.next(), 0.25f}));
+}
+
+TEST(VirtualKeys, TheRunEndsOutOfKeysWhenTheGameReadsWithNoScriptedKeyLeft) {
+  const std::function<void(Console&)> reads[] = {
+      [](Console& c) { c.waitForKey(); },
+      [](Console& c) { c.pollKey(); },
+      [](Console& c) { c.pollKeyWithin(0.5); },
+      [](Console& c) { c.inputInteger("Speed"); },
+  };
+  for (const auto& readMore : reads) {
+    std::string seen;
+    const std::string transcript = play("keys a\nahead keys z\n", [&](Game& game) {
+      seen = game.console.readKey();
+      seen += game.console.readKey();
+      readMore(game.console);
+      seen += "!";
+    });
+    EXPECT_EQ(seen, "az");
+    EXPECT_EQ(lines(transcript).back(), "=== end: out of keys");
+  }
+}
+
+TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
+  VirtualClock clock(23 * 3600 + 59 * 60 + 58.0);
+  ScriptedRandom random;
+  VirtualKeys keys(clock, random, read("keys a\n").keys);
+  keys.waitUntil(4.0, true);  // a key is scripted: at once
+  EXPECT_EQ(clock.now(), 0.0);
+  keys.waitUntil(4.0, false);
+  EXPECT_EQ(clock.now(), 4.0);
+  EXPECT_EQ(clock.timeOfDay(), 2.0);  // across midnight
+  keys.waitUntil(1.0, false);
+  EXPECT_EQ(clock.now(), 4.0);  // never back
+  EXPECT_THROW(keys.waitUntil(std::numeric_limits<double>::infinity(), false), std::logic_error);
+  EXPECT_EQ(keys.pollKey(), "a");
+  EXPECT_THROW(keys.waitUntil(9.0, true), ForcedEnd);
+}
+
+TEST(ScriptedRandom, TakesTheQueueFirstAndSeedsOnlyTheGenerator) {
+  ScriptedRandom random;
+  random.append({0.5f, 0.75f});
+  random.seed(7);
+  EXPECT_EQ(random.next(), 0.5f);
+  random.seed(9);
+  EXPECT_EQ(random.next(), 0.75f);
+  RandomGenerator seeded;
+  seeded.seed(9);
+  EXPECT_EQ(random.next(), seeded.next());
+  EXPECT_EQ(random.taken(), 2u);
+  EXPECT_EQ(random.drawn(), 3u);
+}
+
+TEST(ScriptedRandom, AfterStrictAnEmptyQueueEndsTheRun) {
+  std::vector<float> draws;
+  const std::string transcript = play("keys a\nrandom 0.5\nstrict\n", [&](Game& game) {
+    draws.push_back(game.r());  // from the generator: strict is not yet in force
+    game.console.readKey();
+    draws.push_back(game.r());
+    draws.push_back(game.r());
+  });
+  RandomGenerator own;
+  EXPECT_EQ(draws, (std::vector<float>{own.next(), 0.5f}));
+  EXPECT_EQ(headers(transcript), (std::vector<std::string>{"=== screen 1 before keys a at 0.0 s",
+                                                           "=== screen 2 at end at 0.0 s",
+                                                           "=== end: out of random values"}));
+}
+
+TEST(Transcript, WritesScreensWithTheirColoursCursorAndBorder) {
+  const std::string transcript = play("clock 10:59:58\n  line  ok\n", [](Game& game) {
+    Console& c = game.console;
+    c.setColors(7, 0, 2);
+    c.clearScreen();
+    c.setColors(31, 4);
+    c.printOn({"Hi"});
+    c.setColors(10, 0);
+    c.moveCursor(25, 78);
+    c.printOn({"\xc9\xcd"});
+    c.moveCursor(5, 40);
+    c.timedPause(4);
+    c.inputText("");
+  });
+  const std::vector<std::string> all = lines(transcript);
+  const std::string blank(80, ' ');
+  std::vector<std::string> screen = {"=== screen 1 before pause 4 at 0.0 s", "|Hi" + blank.substr(2) + "|"};
+  for (int row = 2; row <= 24; ++row) screen.push_back("|" + blank + "|");
+  screen.push_back("|" + blank.substr(3) + "\u2554\u2550 |");
+  screen.push_back("fg vv" + std::string(78, '7'));
+  for (int row = 2; row <= 24; ++row) screen.push_back("fg " + std::string(80, '7'));
+  screen.push_back("fg " + std::string(77, '7') + "aa7");
+  screen.push_back("bg 44" + std::string(78, '0'));
+  for (int row = 2; row <= 25; ++row) screen.push_back("bg " + std::string(80, '0'));
+  screen.push_back("cursor 5 40 border 2");
+  ASSERT_GE(all.size(), screen.size());
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + screen.size()), screen);
+  // 10:59:58 to 11:00:02 on the wall clock; the directive as written, without its leading blanks.
+  EXPECT_EQ(headers(transcript),
+            (std::vector<std::string>{"=== screen 1 before pause 4 at 0.0 s", "=== screen 2 before line  ok at 4.0 s",
+                                      "=== screen 3 at end at 4.0 s", "=== end: farewell"}));
+  EXPECT_EQ(all.size(), 3 * 77 + 1u);
+  // "line  ok" types " ok": only the first blank separates the text.
+  EXPECT_EQ(all[2 * 77 + 5], "|" + blank.substr(41) + "?  ok" + blank.substr(44) + "|");
+  EXPECT_EQ(all[3 * 77 - 1], "cursor 6 1 border 2");
+}
+
+TEST(Transcript, WritesToneLengthsAsExactNumbers) {
+  const std::pair<int, const char*> cases[] = {
+      {254, "7.9375"}, {73, "2.28125"}, {16, "0.5"}, {128, "4"}, {1, "0.03125"}, {0, "0"}, {291, "9.09375"},
+  };
+  for (const auto& [length, text] : cases) EXPECT_EQ(formatTickLength(length), text) << length;
+}
+
+TEST(Transcript, WritesWhatTheGameAskedOfTheSpeaker) {
+  std::ostringstream out;
+  VirtualClock clock;
+  Transcript transcript(out, clock);
+  transcript.toneRequested(1109, 254);
+  transcript.toneRequested(32767, 36);
+  transcript.toneStopped();
+  transcript.modeSet(SoundMode::Background);
+  transcript.modeSet(SoundMode::Foreground);
+  EXPECT_EQ(out.str(), "tone 1109 7.9375\ntone 32767 1.125\ntone stop\nmode background\nmode foreground\n");
+}
+
+}  // namespace
+}  // namespace haulaby
