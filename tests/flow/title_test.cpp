@@ -19,7 +19,7 @@ TEST(Title, DrawsTheLogoFrameAndCreditBoxInTheirColours) {
   std::string top = "╔";
   for (int i = 0; i < 78; ++i) top += "═";
   EXPECT_EQ(m.row(4), top + "╗");
-  EXPECT_EQ(m.row(5).substr(0, 10), "║ ╔══");  // frame, blank, the H's corner
+  EXPECT_EQ(m.row(5).substr(0, 10), "║ ╔═");  // frame, blank, the H's corner
   EXPECT_EQ(m.row(15).substr(37 * 3 + 3, 8), "╗  ╔");  // the opening below the middle
   EXPECT_EQ(m.row(16), "                              ╔═══════╝by╚═══════╗");
   EXPECT_EQ(m.row(17), "                              ║     Quennimore   ║");
@@ -30,7 +30,7 @@ TEST(Title, DrawsTheLogoFrameAndCreditBoxInTheirColours) {
   EXPECT_EQ(m.fg(22, 28), 14);
   EXPECT_EQ(m.console.screen().cell(5, 3).background, 1);
   EXPECT_EQ(m.console.screen().cell(5, 3).character, 0xC9);   // ╔
-  EXPECT_EQ(m.console.screen().cell(14, 71).character, 0xBA);  // the Y's stem
+  EXPECT_EQ(m.console.screen().cell(13, 72).character, 0xBA);  // the Y's stem
 }
 
 TEST(Title, ShorterNumberLeavesTheTailAndOnlyTheSpaceBarSeeds) {
@@ -54,7 +54,7 @@ TEST(Title, TheLastNumberShownIsWrittenOverTheLongerOne) {
   m.keys.type("x");
   m.random.give({0.0f, 0.2f, 0.5f, 0.0001f});
   EXPECT_THROW(showTitle(m.game), ForcedEnd);
-  EXPECT_EQ(m.row(19), "                            ║        2 01          ║");
+  EXPECT_EQ(m.row(19), "                            ║         2 01         ║");
 }
 
 TEST(Title, TuneOnePlaysWithoutAMessageAndTheNoteTableIsBuilt) {

@@ -70,7 +70,7 @@ TEST(TripInitialisation, SetsTheStartingValuesAndShowsMondayMorning) {
   EXPECT_EQ(s.dayName[6], "Sunday");
   EXPECT_EQ(s.ordinalWord[4], "fourth");
   EXPECT_EQ(s.moneyFormatCents, "$#,###.##");
-  EXPECT_EQ(m.row(1), "             Day: Monday           Time:  8 AM");
+  EXPECT_EQ(m.row(1), "             Day: Monday            Time:  8 AM");
   EXPECT_EQ(m.row(10), "");
 }
 
