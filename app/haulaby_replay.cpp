@@ -26,6 +26,7 @@ bool readAll(std::istream& in, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
   if (argc > 2) {
     std::cerr << "haulaby-replay: usage: haulaby-replay [SCRIPT]\n";
     return kUnusable;

@@ -262,6 +262,8 @@ std::optional<std::string> Reader::readLine(std::string_view line) {
 std::variant<Script, ScriptError> readScript(std::string_view text) {
   Reader reader;
   int number = 0;
+  // A byte order mark that some editors put first is no part of the first directive.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
     ++number;
     const std::size_t end = text.find('\n');

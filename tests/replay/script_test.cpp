@@ -108,7 +108,7 @@ TEST(ScriptReader, KnowsEveryKeyName) {
 }
 
 TEST(ScriptReader, MarksTheFirstKeyOfADirectiveWithTheDirectiveAsWritten) {
-  const Script script = read("   line 55  \r\nkey Up Down\n");
+  const Script script = read("\xEF\xBB\xBF   line 55  \r\nkey Up Down\n");
   EXPECT_EQ(keysOf(script), (std::vector<std::string>{"5", "5", " ", " ", "\r", keys::Up, keys::Down}));
   std::vector<std::string> directives;
   for (const auto& key : script.keys) directives.push_back(key.firstOfDirective ? key.directive : "-");

@@ -204,6 +204,12 @@ TEST(Transcript, WritesScreensWithTheirColoursCursorAndBorder) {
   EXPECT_EQ(all[3 * 77 - 1], "cursor 6 1 border 2");
 }
 
+TEST(Transcript, AFaultOfTheGameIsNoEndOfTheRun) {
+  std::ostringstream out;
+  EXPECT_THROW(playScript(read("keys a\n"), out, [](Game&) { throw std::runtime_error("broken"); }), std::runtime_error);
+  EXPECT_EQ(out.str().find("=== end"), std::string::npos);
+}
+
 TEST(Transcript, WritesToneLengthsAsExactNumbers) {
   const std::pair<int, const char*> cases[] = {
       {254, "7.9375"}, {73, "2.28125"}, {16, "0.5"}, {128, "4"}, {1, "0.03125"}, {0, "0"}, {291, "9.09375"},
