@@ -321,6 +321,22 @@ TEST(DriveTrip, EveryWaypointPassedInOneLegIsAnnouncedOnAFreshDashboard) {
   EXPECT_EQ(m.row(8), kSpeedQuestion);
 }
 
+TEST(DriveTrip, TheLouisianaDetourShowsItsRoadAndLimitUntilVicksburg) {
+  TestMachine m;
+  GameState& s = m.game.state;
+  test::setUpDeparture(s, kSouthern);
+  s.loadPounds = 50000;
+  s.odometer = s.milesDriven = 1620;
+  s.nextWaypoint = 11;  // the Louisiana border
+  m.random.give({0.0f, 0.0f,  // the station is open; the scale's scatter
+                 0.0f});      // the weather
+  EXPECT_THROW(driveTrip(m.game), ForcedEnd);
+  EXPECT_EQ(s.nextWaypoint, 12);
+  EXPECT_EQ(m.row(2), placed({{1, "Approximate fuel: 190"}, {36, "Speed:  0"}, {55, "Speed Limit:  45"}}));
+  EXPECT_EQ(m.row(5), "Cruising on Arkansas county roads.");
+  EXPECT_EQ(test::pausesIn(m.events), (std::vector<std::string>{"pause 2", "pause 5"}));
+}
+
 TEST(DriveTrip, ABrokenTransmissionEndsTheTripBeforeTheAccidentCheck) {
   TestMachine m;
   test::setUpDeparture(m.game.state, kMiddle);
