@@ -46,13 +46,21 @@ float askHoursOfRest(Game& game) {
   }
 }
 
+float dieselCost(const GameState& s, float gallons) { return static_cast<float>(s.dieselCents) * gallons / 100; }
+
 // The fuel purchase, from the price line to the spill test.
 void sellDiesel(Game& game) {
   GameState& s = game.state;
   Console& c = game.console;
   c.printLine({picture("Diesel fuel costs $#.## per gallon.", static_cast<float>(s.dieselCents) / 100)});
-  c.discardTypeAhead();
-  const float gallons = c.inputReal("     How many gallons do you want");
+  float gallons = 0;
+  for (;;) {
+    c.discardTypeAhead();
+    gallons = c.inputReal("     How many gallons do you want");
+    // An answer near the top of the real range would make the bill infinite, which no money
+    // picture can print: it is asked again. Every amount the bill can hold is sold as asked.
+    if (gallons <= 0 || std::isfinite(s.expenses + dieselCost(s, gallons))) break;
+  }
   // The hour booked for the visit after a rest is given back, so buying more after a rest costs no time.
   if (s.fuelAfterRest == 1) {
     s.hoursAwake = toInt16(s.hoursAwake - 1);
@@ -60,7 +68,7 @@ void sellDiesel(Game& game) {
   }
   s.fuelAfterRest = 0;
   if (gallons > 0) {
-    const float cost = static_cast<float>(s.dieselCents) * gallons / 100;
+    const float cost = dieselCost(s, gallons);
     c.printLine({picture("Pay $###.##", cost)});
     s.expenses += cost;
     s.fuelGauge += gallons;

@@ -114,6 +114,26 @@ TEST(TruckStop, SellsDieselAtTheStopsPriceAndSpillsAbove201Gallons) {
   }
 }
 
+TEST(TruckStop, GallonsWhoseBillNoRealCanHoldAreAskedAgain) {
+  TestMachine m;
+  GameState& s = m.game.state;
+  prepareStop(s);
+  m.keys.type("y");
+  m.keys.typeLine("3E38");  // at $1.02 the bill would pass the largest real
+  m.keys.typeLine("10");
+  m.random.give({0.5f});
+
+  EXPECT_THROW(visitTruckStop(m.game), ForcedEnd);
+
+  EXPECT_EQ(m.rows(4, 7),
+            "     How many gallons do you want? 3E38\n"
+            "     How many gallons do you want? 10\n"
+            "Pay $ 10.20\n"
+            "So far, you have spent $  200.20");
+  EXPECT_FLOAT_EQ(s.expenses, 200.2f);
+  EXPECT_EQ(s.fuel, 110);
+}
+
 TEST(TruckStop, NoSleepLeavesAClearScreenForTheDashboard) {
   TestMachine m;
   GameState& s = m.game.state;
