@@ -35,6 +35,7 @@ void normalize(Decimal& d) {
 // The exact decimal value of the float's magnitude. Every float is a dyadic fraction, so its decimal
 // expansion ends; 120 digits after the first cover the longest one (the smallest subnormal has 105).
 Decimal exactMagnitude(float value) {
+  if (!std::isfinite(value)) return Decimal{};  // callers print these apart; "inf" has no digits to read
   char text[160];
   std::snprintf(text, sizeof text, "%.120e", std::fabs(static_cast<double>(value)));
   Decimal d;
@@ -157,6 +158,8 @@ std::optional<Field> nextField(std::string_view text, std::size_t from) {
 }
 
 std::string formatField(const Field& field, float value) {
+  // No value of the game is ever infinite or NaN; should one come, it shows as overflowing.
+  if (!std::isfinite(value)) return "%" + formatReal(value).substr(value < 0 ? 0 : 1);
   const Decimal rounded = roundAt(eightDigits(value), -field.decimals);
   std::string integer = integerDigits(rounded);
   if (field.commas) integer = withCommas(integer);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ TEST(NumberFormat, FieldOverflowingByMoreThanFourFallsBackToAnExponentForm) {
   EXPECT_EQ(formatPicture("##", std::vector<float>{-100000}), "%-1E+05");
   // Overflow by exactly four still writes the whole integer text.
   EXPECT_EQ(formatPicture("##", std::vector<float>{123456}), "%123456");
+  // Values no game arithmetic should produce still print as overflowing, never as garbage.
+  EXPECT_EQ(formatPicture("$#.## x", std::vector<float>{-std::numeric_limits<float>::infinity()}), "$%-Inf x");
+  EXPECT_EQ(formatPicture("##", std::vector<float>{std::numeric_limits<float>::quiet_NaN()}), "%NaN");
+  EXPECT_EQ(formatReal(std::numeric_limits<float>::infinity()), " Inf");
 }
 
 }  // namespace
