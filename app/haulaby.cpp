@@ -1,2 +1,62 @@
 // The game on the real machine: the terminal, the sound card, the system clock.
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "console/audio_out.hpp"
+#include "console/console.hpp"
+#include "console/forced_end.hpp"
+#include "console/random_generator.hpp"
+#include "flow/game.hpp"
+#include "flow/game_flow.hpp"
+#include "platform/ncurses_terminal.hpp"
+#include "platform/system_clock.hpp"
+
+// The sound card's output is built only where SDL2 was found; until its header exists the game
+// plays silently (the speaker's timeline keeps the pacing either way).
+#if defined(HAULABY_HAVE_SDL2) && __has_include("platform/sdl_audio.hpp")
+#include "platform/sdl_audio.hpp"
+#define HAULABY_SDL_AUDIO 1
+#endif
+
+namespace {
+
+std::unique_ptr<haulaby::AudioOut> openAudio() {
+#ifdef HAULABY_SDL_AUDIO
+  haulaby::SdlAudioOpening opening = haulaby::openSdlAudio();
+  if (opening.audio) return std::move(opening.audio);
+#endif
+  return std::make_unique<haulaby::SilentAudio>();
+}
+
+}  // namespace
+
+int main() {
+  using namespace haulaby;
+  // Sound first: a sound system that complains does so before the game's screen is up.
+  const std::unique_ptr<AudioOut> audio = openAudio();
+  SystemClock clock;
+  NcursesTerminal::Opening opening = NcursesTerminal::open(clock);
+  if (!opening.terminal) {
+    std::fprintf(stderr, "haulaby: %s\n", opening.error.c_str());
+    return 1;
+  }
+  NcursesTerminal& terminal = *opening.terminal;
+  RandomGenerator random;
+  Console console(terminal, terminal, clock, *audio);
+  Game game(console, random);
+  int status = 0;
+  try {
+    runGame(game);
+  } catch (const ForcedEnd&) {
+    status = terminal.exitStatus();
+  } catch (const std::exception& error) {
+    audio->stop();
+    terminal.close();
+    std::fprintf(stderr, "haulaby: internal error: %s\n", error.what());
+    return 1;
+  }
+  audio->stop();
+  terminal.close();
+  return status;
+}
