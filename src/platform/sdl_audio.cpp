@@ -70,10 +70,8 @@ struct SdlAudioOpener {
     }
     audio->device_ = device;
     audio->bufferFrames_ = granted.samples;
-    // Two buffers and 10 ms of lead: a foreground tone handed over as the one before it ends is then
-    // in the queue before the callback that needs it, wherever that tone ended within a buffer and
-    // however late the game thread woke.
-    audio->wave_ = std::make_unique<SquareWave>(granted.freq, 2 * granted.samples + granted.freq / 100);
+    audio->wave_ =
+        std::make_unique<SquareWave>(granted.freq, deviceLeadFrames(granted.freq, granted.samples));
     SDL_PauseAudioDevice(device, 0);
     return {std::move(audio), ""};
   }

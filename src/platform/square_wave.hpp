@@ -49,15 +49,20 @@ class SquareWave {
   std::size_t head_ = 0;
   std::size_t count_ = 0;
 
-  std::int64_t position_ = 0;    // frames rendered so far
-  bool active_ = false;          // a run of back-to-back tones (or its lead) is playing
-  std::int64_t runStart_ = 0;    // frame where the run's first tone starts
-  std::int64_t runLength_ = 0;   // thirty-seconds of the run up to the end of the current tone
-  std::int64_t toneEnd_ = 0;     // frame where the current tone (or the lead) ends
-  int frequency_ = 0;            // of the current tone; 0 in the lead
-  int waveFrequency_ = 0;        // what the wave sounds at, kept while it fades out
-  double phase_ = 0;             // of the wave, in periods
+  std::int64_t position_ = 0;   // frames rendered so far
+  bool active_ = false;         // a run of back-to-back tones (or its lead) is playing
+  std::int64_t runStart_ = 0;   // frame where the run's first tone starts
+  std::int64_t runLength_ = 0;  // thirty-seconds of the run up to the end of the current tone
+  std::int64_t toneEnd_ = 0;    // frame where the current tone (or the lead) ends
+  int frequency_ = 0;           // of the current tone; 0 in the lead
+  int waveFrequency_ = 0;       // what the wave sounds at, kept while it fades out
+  double phase_ = 0;            // of the wave, in periods
   float gain_ = 0;
 };
+
+// The lead for a device that asks for bufferFrames at a time: two buffers and 10 ms. A foreground
+// tone handed over as the one before it ends is then queued before the callback that needs it,
+// wherever that tone ended within a buffer and however late the game thread woke.
+inline int deviceLeadFrames(int sampleRate, int bufferFrames) { return 2 * bufferFrames + sampleRate / 100; }
 
 }  // namespace haulaby

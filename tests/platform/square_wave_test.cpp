@@ -1,9 +1,9 @@
 #include "platform/square_wave.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "wave_measure.hpp"
 
