@@ -12,6 +12,8 @@ namespace {
 constexpr int kRestFrequency = 32767;
 // The tone queue holds this many tones that have not started yet.
 constexpr std::size_t kQueueRoom = 256;
+// A wake-up this late is no longer the ordinary lateness of a wait.
+constexpr double kStallSeconds = 0.02;
 
 // A quarter note at tempo 120 in 1/32 of a tick: 139776 div (120 x 4). A note sounds for 7/8 of it
 // and is silent for 1/8, each part cut down to whole thirty-seconds, so a note and its silence make
@@ -58,8 +60,10 @@ void Speaker::queueTone(int frequency, int lengthIn32ndTicks) {
     if (timelineEnd_ > now) {
       waiter_.waitUntil(timelineEnd_, false);
       // Start at the end of the tone before, not at the wake-up: a late wake-up must not add up
-      // over a tune.
-      start = timelineEnd_;
+      // over a tune. After a stall (a suspended process) the sound card has run dry and starts the
+      // tone only now, so the timeline starts it now too.
+      const double woke = waiter_.now();
+      start = woke - timelineEnd_ < kStallSeconds ? timelineEnd_ : woke;
     }
     waitingStarts_.clear();
   } else {

@@ -208,5 +208,15 @@ TEST(SpeakerTest, LateWakeUpsDoNotAddUpOnTheTimeline) {
   EXPECT_NEAR(b.clock.now(), 99 * kTick + 0.002, 1e-9);
 }
 
+TEST(SpeakerTest, AfterAStalledWaitTheTimelineStartsAgainFromNow) {
+  SpeakerBench b;
+  b.speaker.playTone(440, 2);
+  b.clock.lateness = 1.0;
+  b.speaker.playTone(440, 2);
+  b.clock.lateness = 0;
+  b.speaker.playTone(440, 2);
+  EXPECT_NEAR(b.clock.now(), 4 * kTick + 1.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace haulaby
