@@ -44,6 +44,22 @@ std::string capability(const char* name) {
 
 }  // namespace
 
+// ncurses has sent everything it buffered at this point (each update and each cursor change ends
+// with a flush), so bytes written here arrive in their place.
+void NcursesTerminal::writeDirectly(const char* bytes) {
+  if (bytes == nullptr) return;
+  std::size_t left = std::strlen(bytes);
+  while (left > 0) {
+    const ssize_t written = write(options_.outputFd, bytes, left);
+    if (written <= 0) {
+      if (written < 0 && errno == EINTR) continue;
+      return;
+    }
+    bytes += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
 NcursesTerminal::Opening NcursesTerminal::open(Clock& clock, const Options& options) {
   Opening opening;
   std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(clock, options));
@@ -155,7 +171,7 @@ void NcursesTerminal::learnKeys() {
 void NcursesTerminal::close() {
   if (closed_) return;
   closed_ = true;
-  if (cursorShapeSet_ && !cursorResetCapability_.empty()) putp(cursorResetCapability_.c_str());
+  if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
   curs_set(1);
   endwin();
   delscreen(screen_);
@@ -305,6 +321,7 @@ void NcursesTerminal::drawScreen() {
 
   cchar_t line[kColumns];
   for (int row = 1; row <= kRows; ++row) {
+    int runForeground = 7;
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = shown_->cell(row, column);
       const bool hidden = cell.foreground >= 16 && !blinkOn;
@@ -316,8 +333,15 @@ void NcursesTerminal::drawScreen() {
         else
           glyph[0] = static_cast<wchar_t>(static_cast<unsigned char>(cp437Lookalike(cell.character)));
       }
-      const TerminalColors colors = terminalColors(cell.foreground & 15, cell.background, colors_);
-      const attr_t attributes = colors.bold || (colors_ < 8 && (cell.foreground & 8) != 0) ? A_BOLD : A_NORMAL;
+      // A blank looks the same in every foreground colour. So it keeps the one the terminal shows
+      // there already, or else continues the colour of the run it stands in: a screen cleared in
+      // another colour, or blanks between words, then cost no bytes.
+      const bool blank = glyph[0] == L' ';
+      const int foreground = blank ? runForeground : cell.foreground & 15;
+      runForeground = foreground;
+      const TerminalColors colors = terminalColors(foreground, cell.background, colors_);
+      if (blank && blankShownAt(top + row - 1, left + column - 1, colors.background, line[column - 1])) continue;
+      const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
       setcchar(&line[column - 1], glyph, attributes, colorPair(colors.foreground, colors.background), nullptr);
     }
     mvwadd_wchnstr(stdscr, top + row - 1, left, line, kColumns);
@@ -339,7 +363,7 @@ void NcursesTerminal::setCursorShape(CursorShape shape) {
   if (!cursorShapeCapability_.empty()) {
     // As on the PC: an underline while typing over, a block while inserting (both blinking).
     if (!cursorShapeSet_ || shape != shownCursorShape_) {
-      putp(tiparm(cursorShapeCapability_.c_str(), shape == CursorShape::Tall ? 1 : 3));
+      writeDirectly(tiparm(cursorShapeCapability_.c_str(), shape == CursorShape::Tall ? 1 : 3));
       cursorShapeSet_ = true;
       shownCursorShape_ = shape;
     }
@@ -353,11 +377,25 @@ void NcursesTerminal::setCursorShape(CursorShape shape) {
 short NcursesTerminal::colorPair(int foreground, int background) {
   if (colors_ < 8) return 0;
   short& pair = pairs_[foreground & 15][background & 15];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < kMaxPairs) {
     init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background));
+    pairBackground_[nextPair_] = static_cast<short>(background);
     pair = nextPair_++;
   }
   return pair;
+}
+
+bool NcursesTerminal::blankShownAt(int y, int x, short background, cchar_t& cell) {
+  cchar_t shown;
+  if (mvwin_wch(curscr, y, x, &shown) != OK) return false;
+  wchar_t text[CCHARW_MAX + 1] = {};
+  attr_t attributes = 0;
+  short pair = 0;
+  if (getcchar(&shown, text, &attributes, &pair, nullptr) == ERR) return false;
+  if (text[0] != L' ' || text[1] != L'\0' || pair <= 0 || pair >= nextPair_) return false;
+  if (colors_ >= 8 && pairBackground_[pair] != background) return false;
+  cell = shown;
+  return true;
 }
 
 std::string NcursesTerminal::pollKey() {

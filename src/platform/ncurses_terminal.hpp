@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <curses.h>
 #include <termios.h>
 
 #include "console/clock.hpp"
@@ -13,8 +14,6 @@
 #include "console/screen.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal_signals.hpp"
-
-struct screen;  // ncurses' SCREEN
 
 namespace haulaby {
 
@@ -67,7 +66,9 @@ class NcursesTerminal final : public Display, public KeySource {
   void drawTooSmall();
   void drawScreen();
   void setCursorShape(CursorShape shape);
+  void writeDirectly(const char* bytes);
   short colorPair(int foreground, int background);
+  bool blankShownAt(int y, int x, short background, cchar_t& cell);
   bool blinkPhaseOn() const;
   bool tooSmall() const;
   void blockUntil(double wake);
@@ -77,14 +78,17 @@ class NcursesTerminal final : public Display, public KeySource {
   TerminalSignals signals_;
   KeyDecoder decoder_;
   std::deque<std::string> queue_;
-  screen* screen_ = nullptr;
+  SCREEN* screen_ = nullptr;
   std::FILE* in_ = nullptr;
   std::FILE* out_ = nullptr;
   termios savedModes_{};
   bool haveSavedModes_ = false;
   bool unicode_ = false;
   int colors_ = 0;
+  // Colour pairs are made as the screen needs them: 16 x 16 at most, so 8-colour terminals' 64 suffice.
+  static constexpr int kMaxPairs = 257;
   std::array<std::array<short, 16>, 16> pairs_{};
+  std::array<short, kMaxPairs> pairBackground_{};
   short nextPair_ = 1;
   std::string cursorShapeCapability_;
   std::string cursorResetCapability_;
