@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "road/drive_trip.hpp"
-#include "road/events_support.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -105,7 +105,7 @@ TEST(RoadBlockage, FallenTreeHoldsTheTruckAndANightWaitGivesSleep) {
     EXPECT_EQ(s.hoursAwake, 9);
     EXPECT_EQ(s.speed, 0);
     EXPECT_EQ(s.fuel, 80);  // freight uses no fuel while waiting
-    EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 4"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 4"});
     EXPECT_EQ(m.random.valuesLeft(), 0u);
   }
 }
@@ -131,7 +131,7 @@ TEST(RoadBlockage, CarAccidentOfOneOrTwoCarsWaitsThatManyHours) {
       EXPECT_EQ(m.row(2), "");
       EXPECT_EQ(s.hoursElapsed, twoCars ? 10 : 9);
       EXPECT_EQ(s.speed, 0);
-      EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 4"});
+      EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 4"});
       EXPECT_EQ(m.random.valuesLeft(), 0u);
     }
   }
@@ -167,7 +167,7 @@ TEST(RoadBlockage, OrangesRunningDryWhileWaitingGetADeliveryBeforeTheSleep) {
   EXPECT_EQ(s.hoursAwake, 13);
   EXPECT_EQ(s.hoursSlept, 8);
   EXPECT_EQ(s.cargoDamage, 1);
-  EXPECT_EQ(test::pausesOf(m.events), (std::vector<std::string>{"pause 4", "pause 4"}));
+  EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 4", "pause 4"}));
   EXPECT_EQ(m.random.valuesLeft(), 0u);
 }
 
@@ -229,7 +229,7 @@ TEST(RoadBlockage, BrokenTransmissionEndsTheTrip) {
     EXPECT_EQ(m.fg(5, 16), 12);
     EXPECT_EQ(m.fg(6, 32), 11);
     EXPECT_EQ(m.console.screen().textColor(), 7);
-    EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 11"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 11"});
   }
 }
 

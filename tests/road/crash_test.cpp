@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "console/forced_end.hpp"
-#include "road/trip_fixture.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -88,7 +88,7 @@ TEST(ShowCrash, DrawsTheReportWithSoundFlashesAndTheMilesLeft) {
     for (const char* tone : {"tone 1020 4", "tone 2000 1", "tone 300 2", "tone 32767 1"}) sound.push_back(tone);
   }
   EXPECT_EQ(m.events.tones(), sound);
-  EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 2"});
+  EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"});
   EXPECT_EQ(m.random.drawn, 0);
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "console/forced_end.hpp"
-#include "road/trip_fixture.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -98,7 +98,7 @@ TEST(DriveTrip, ALegAt60MphBurnsFuelAtItsMileageAndMovesSixtyMiles) {
     EXPECT_EQ(s.milesToGo, 2790);
     EXPECT_EQ(s.hoursElapsed, 2);
     EXPECT_EQ(s.hoursAwake, 4);
-    EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 2"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"});
     EXPECT_EQ(m.row(1), "             Day: Monday            Time:  10 AM");
     EXPECT_EQ(m.row(3), placed({{1, "        Odometer: 60"}, {30, "Miles to go:  2790"}}));
     EXPECT_EQ(m.row(6), "You are feeling: fine");
@@ -125,7 +125,7 @@ TEST(DriveTrip, AFullTankAt55MphRunsDryDuringTheSixteenthLeg) {
   std::vector<std::string> expected(15, "pause 2");
   expected.push_back("pause 4");  // the delivery of a barrel
   expected.push_back("pause 2");
-  EXPECT_EQ(test::pausesIn(m.events), expected);
+  EXPECT_EQ(m.events.pauses(), expected);
   EXPECT_EQ(s.fuel, 55);
   EXPECT_EQ(s.fuelGauge, 56);
   EXPECT_EQ(s.speed, 0);
@@ -293,7 +293,7 @@ TEST(DriveTrip, ArrivesOnlyWhenTheOdometerPassesTheRouteLength) {
     if (c.arrives) {
       m.random.give({});
       EXPECT_EQ(driveTrip(m.game), TripEnd::Arrived);
-      EXPECT_TRUE(test::pausesIn(m.events).empty());
+      EXPECT_TRUE(m.events.pauses().empty());
     } else {
       m.random.give({0.99f});
       EXPECT_THROW(driveTrip(m.game), ForcedEnd);
@@ -315,7 +315,7 @@ TEST(DriveTrip, EveryWaypointPassedInOneLegIsAnnouncedOnAFreshDashboard) {
                  0.1f,    // radar at Salina: not this time
                  0.0f});  // the weather
   EXPECT_THROW(driveTrip(m.game), ForcedEnd);
-  EXPECT_EQ(test::pausesIn(m.events), (std::vector<std::string>{"pause 5", "pause 5"}));
+  EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 5", "pause 5"}));
   EXPECT_EQ(s.nextWaypoint, 6);
   EXPECT_EQ(m.row(5), "Cruising on I-70 in Utah.");
   EXPECT_EQ(m.row(8), kSpeedQuestion);
@@ -334,7 +334,7 @@ TEST(DriveTrip, TheLouisianaDetourShowsItsRoadAndLimitUntilVicksburg) {
   EXPECT_EQ(s.nextWaypoint, 12);
   EXPECT_EQ(m.row(2), placed({{1, "Approximate fuel: 190"}, {36, "Speed:  0"}, {55, "Speed Limit:  45"}}));
   EXPECT_EQ(m.row(5), "Cruising on Arkansas county roads.");
-  EXPECT_EQ(test::pausesIn(m.events), (std::vector<std::string>{"pause 2", "pause 5"}));
+  EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 2", "pause 5"}));
 }
 
 TEST(DriveTrip, ABrokenTransmissionEndsTheTripBeforeTheAccidentCheck) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "road/events_support.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -62,7 +62,7 @@ TEST(FlatTire, ChangingTheTireOnBoardTakesOneOrTwoHours) {
     EXPECT_EQ(s.hoursElapsed, 12 + c.hours);
     EXPECT_EQ(s.hoursAwake, 4 + c.hours + 1);
     EXPECT_EQ(s.expenses, 190);
-    EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 3"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 3"});
     EXPECT_EQ(m.random.valuesLeft(), 0u);
   }
 }
@@ -87,7 +87,7 @@ TEST(FlatTire, WithoutASpareTheTowTruckBringsOneForMoneyAndFourHours) {
   EXPECT_EQ(s.expenses, 590);
   EXPECT_EQ(s.spareTires, 0);
   EXPECT_EQ(s.tireWear, 8);
-  EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 2"});
+  EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"});
   EXPECT_EQ(m.random.drawn, 0);
 }
 

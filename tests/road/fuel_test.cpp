@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "road/events_support.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -54,7 +54,7 @@ TEST(RunningOutOfFuel, CoversTheMilesTheTankAllowedThenDeliversABarrel) {
     EXPECT_EQ(s.hoursAwake, 6);
     // Freight: no damage line, but the closing pause all the same.
     EXPECT_EQ(m.row(4), "");
-    EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 4"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 4"});
     EXPECT_EQ(m.random.valuesLeft(), 0u);
   }
 }
@@ -101,7 +101,7 @@ TEST(RunningOutOfFuel, DeliveryWastesHoursAndDamagesAnOrangeLoad) {
   EXPECT_EQ(s.expenses, 390);
   EXPECT_EQ(s.cargoDamage, 3);
   EXPECT_EQ(m.console.screen().textColor(), 7);
-  EXPECT_EQ(test::pausesOf(m.events), std::vector<std::string>{"pause 4"});
+  EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 4"});
   EXPECT_EQ(m.random.valuesLeft(), 0u);
 }
 

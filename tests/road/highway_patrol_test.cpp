@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "road/events_support.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -131,7 +131,7 @@ TEST(HighwayPatrol, TicketCostsHoursAndAFineThatGrowWithEachOffence) {
     EXPECT_EQ(s.hoursAwake, 5 + n);
     EXPECT_EQ(s.expenses, 190 + t.fine);
     EXPECT_EQ(s.policeStopped, 0);
-    EXPECT_EQ(test::pausesOf(m.events), (std::vector<std::string>{"pause 2", "pause 8"}));
+    EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 2", "pause 8"}));
     EXPECT_EQ(m.random.valuesLeft(), 0u);
   }
 }
@@ -161,7 +161,7 @@ TEST(HighwayPatrol, FourthOffenceIsJailWithoutAFine) {
   EXPECT_EQ(s.hoursElapsed, 44);
   EXPECT_EQ(s.hoursAwake, 6);
   EXPECT_EQ(s.expenses, 190);
-  EXPECT_EQ(test::pausesOf(m.events), (std::vector<std::string>{"pause 2", "pause 2"}));
+  EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 2", "pause 2"}));
   EXPECT_EQ(m.random.drawn, 0);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/forced_end.hpp"
-#include "road/events_support.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -150,7 +150,7 @@ TEST(TruckStop, NoSleepLeavesAClearScreenForTheDashboard) {
   EXPECT_EQ(m.console.screen().cursorColumn(), 1);
   EXPECT_EQ(s.stopOffered, 0);
   EXPECT_EQ(s.fuelAfterRest, 0);
-  EXPECT_TRUE(test::pausesOf(m.events).empty());
+  EXPECT_TRUE(m.events.pauses().empty());
 }
 
 TEST(TruckStop, WithoutASpareQuotesTirePricesThatHoldThroughAMisunderstoodOrder) {
@@ -262,7 +262,7 @@ TEST(TruckStop, RestMovesTheClockAndDaytimeNoiseCostsSleep) {
     EXPECT_EQ(s.fuel, 100);  // freight: nothing burns while the driver sleeps
     EXPECT_EQ(m.row(5), "Time to hit the road again.");
     EXPECT_EQ(m.row(6), "");
-    EXPECT_EQ(test::pausesOf(m.events), (std::vector<std::string>{"pause 4", "pause 6", "pause 5"}));
+    EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 4", "pause 6", "pause 5"}));
     // The alarm rings in the background: ten tones, and the game went on without waiting for them.
     EXPECT_NE(std::find(m.events.lines.begin(), m.events.lines.end(), "mode background"), m.events.lines.end());
     EXPECT_EQ(alarmTones(m.events), 10);
@@ -292,7 +292,7 @@ TEST(TruckStop, RestShorterThanAnHourTakesNoTimeButTheNextGallonsPromptTakesAnHo
     EXPECT_EQ(s.exhaustedCount, exhausted > 3 ? 1 : 0);
     EXPECT_EQ(s.fuelAfterRest, 1);
     EXPECT_EQ(s.stopOffered, 0);
-    EXPECT_TRUE(test::pausesOf(m.events).empty());
+    EXPECT_TRUE(m.events.pauses().empty());
 
     // The next stop: its gallons prompt gives back an hour and its own hour books one again.
     s.legsSinceStop = 4;
@@ -366,7 +366,7 @@ TEST(TruckStop, OrangeReeferBurnsSevenGallonsAnHourOfRest) {
   EXPECT_EQ(m.row(6), "You now have 44 gallons of fuel.");
   EXPECT_EQ(m.row(7), "Do you want to buy more (Y or N)? n");
   EXPECT_EQ(s.cargoDamage, 0);
-  EXPECT_EQ(test::pausesOf(m.events), (std::vector<std::string>{"pause 4", "pause 6"}));
+  EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 4", "pause 6"}));
   EXPECT_EQ(m.random.drawn, 1);
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "road/trip_fixture.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -60,7 +60,7 @@ TEST(ConstructionZone, LowersTheLimitWithChanceOneLessTheFraction) {
     constructionZone(m.game);
     EXPECT_EQ(m.row(5), "");
     EXPECT_EQ(m.game.state.speedLimit, 55);
-    EXPECT_TRUE(test::pausesIn(m.events).empty());
+    EXPECT_TRUE(m.events.pauses().empty());
   }
   {
     TestMachine m;
@@ -73,7 +73,7 @@ TEST(ConstructionZone, LowersTheLimitWithChanceOneLessTheFraction) {
     EXPECT_EQ(m.fg(6, 1), 13);
     EXPECT_EQ(m.game.state.speedLimit, 35);
     EXPECT_EQ(m.game.state.speedLimitColor, 29);
-    EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 2"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"});
     EXPECT_EQ(m.console.screen().textColor(), 7);
   }
 }
@@ -169,7 +169,7 @@ TEST(WeighStation, WeighsTruckCargoFuelAndDriver) {
     EXPECT_EQ(m.random.valuesLeft(), 0u) << c.name;
     const std::vector<std::string> pauses =
         c.fine > 0 ? std::vector<std::string>{"pause 2", "pause 4"} : std::vector<std::string>{"pause 2"};
-    EXPECT_EQ(test::pausesIn(m.events), pauses) << c.name;
+    EXPECT_EQ(m.events.pauses(), pauses) << c.name;
   }
 }
 
@@ -224,7 +224,7 @@ TEST(WeighStation, LouisianaSendsAnOverweightLoadOnTheDetourWithoutAFine) {
   EXPECT_EQ(s.waypointMilepost[kSouthern][24], 3310);
   EXPECT_EQ(s.routeMiles[kMiddle], 2850);
   EXPECT_EQ(s.expenses, 190);
-  EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 2"});
+  EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"});
   EXPECT_EQ(m.console.screen().textColor(), 7);
 }
 
@@ -264,7 +264,7 @@ TEST(RockSlide, WaitsTheHoursAndSleepsThroughTheLongerWaits) {
     EXPECT_EQ(s.hoursAwake, c.awakeAfter) << c.name;
     EXPECT_EQ(s.hoursSlept, c.sleptAfter) << c.name;
     EXPECT_EQ(s.fuel, c.cargo == 1 ? c.fuel - 7 * c.hours : c.fuel) << c.name;
-    EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 2"}) << c.name;
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"}) << c.name;
   }
 }
 
@@ -339,7 +339,7 @@ TEST(ReeferFailure, StrikesOnlyOranges) {
     EXPECT_EQ(s.hoursAwake, 5);
     EXPECT_EQ(s.expenses, 290);
     EXPECT_EQ(m.row(1), "             Day: Monday            Time:  11 AM");
-    EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 2"});
+    EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 2"});
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "road/trip_fixture.hpp"
+#include "road/road_fixture.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
@@ -34,7 +34,7 @@ TEST(PassWaypoint, AnnouncesTheWaypointResetsTheLimitAndPauses) {
   EXPECT_EQ(m.game.state.speedLimit, 55);
   EXPECT_EQ(m.game.state.nextWaypoint, 2);
   EXPECT_EQ(m.game.state.waypointCodeNow, 0.0f);
-  EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 5"});
+  EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 5"});
   EXPECT_EQ(m.random.drawn, 0);
 }
 
@@ -48,7 +48,7 @@ TEST(PassWaypoint, RunsTheEventOfTheCodeBeforeMovingOn) {
   EXPECT_EQ(m.game.state.hoursElapsed, 5);
   EXPECT_EQ(m.row(1), "             Day: Monday            Time:  1 PM");
   EXPECT_EQ(m.game.state.nextWaypoint, 3);
-  EXPECT_EQ(test::pausesIn(m.events), std::vector<std::string>{"pause 5"});
+  EXPECT_EQ(m.events.pauses(), std::vector<std::string>{"pause 5"});
 }
 
 TEST(PassWaypoint, JailAfterARadarTicketEndsAtOnceWithoutThePause) {
@@ -63,7 +63,7 @@ TEST(PassWaypoint, JailAfterARadarTicketEndsAtOnceWithoutThePause) {
   EXPECT_EQ(s.offenseCount, 4);
   EXPECT_EQ(s.nextWaypoint, 17);
   // Only the hearing's own pauses.
-  EXPECT_EQ(test::pausesIn(m.events), (std::vector<std::string>{"pause 2", "pause 2"}));
+  EXPECT_EQ(m.events.pauses(), (std::vector<std::string>{"pause 2", "pause 2"}));
 }
 
 TEST(PassWaypoint, CodeEightArrives) {
@@ -72,7 +72,7 @@ TEST(PassWaypoint, CodeEightArrives) {
   m.game.state.waypointCode[kMiddle][5] = 8;
   EXPECT_EQ(passWaypoint(m.game), WaypointOutcome::Arrived);
   EXPECT_EQ(m.game.state.nextWaypoint, 6);
-  EXPECT_TRUE(test::pausesIn(m.events).empty());
+  EXPECT_TRUE(m.events.pauses().empty());
 }
 
 }  // namespace

@@ -79,11 +79,20 @@ float TestRandom::next() {
   return value;
 }
 
-std::string TestMachine::row(int r) const {
-  std::string text = console.screen().rowText(r);
+std::vector<std::string> EventLog::pauses() const {
+  std::vector<std::string> result;
+  for (const auto& line : lines)
+    if (line.rfind("pause ", 0) == 0) result.push_back(line);
+  return result;
+}
+
+std::string trimmedRow(const Screen& screen, int row) {
+  std::string text = screen.rowText(row);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
+
+std::string TestMachine::row(int r) const { return trimmedRow(console.screen(), r); }
 
 std::string TestMachine::rows(int first, int last) const {
   std::string result;

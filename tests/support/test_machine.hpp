@@ -74,7 +74,8 @@ class EventLog final : public ConsoleEvents {
     lines.push_back(mode == SoundMode::Background ? "mode background" : "mode foreground");
   }
   void pauseBegins(int seconds) override { lines.push_back("pause " + std::to_string(seconds)); }
-  std::vector<std::string> tones() const;  // only the tone lines
+  std::vector<std::string> tones() const;   // only the tone lines
+  std::vector<std::string> pauses() const;  // only the pause lines
   std::vector<std::string> lines;
 };
 
@@ -91,6 +92,9 @@ class TestRandom final : public RandomSource {
  private:
   std::deque<float> values_;
 };
+
+// Row `row` of a screen as text, trailing blanks removed.
+std::string trimmedRow(const Screen& screen, int row);
 
 // A whole virtual machine with a console and a game on it.
 struct TestMachine {
