@@ -320,31 +320,33 @@ void NcursesTerminal::drawScreen() {
   }
 
   cchar_t line[kColumns];
+  wchar_t glyphs[kColumns];
   for (int row = 1; row <= kRows; ++row) {
+    const int y = top + row - 1;
+    for (int column = 1; column <= kColumns; ++column) glyphs[column - 1] = glyphFor(shown_->cell(row, column), blinkOn);
     int runForeground = 7;
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = shown_->cell(row, column);
-      const bool hidden = cell.foreground >= 16 && !blinkOn;
-      wchar_t glyph[] = {L' ', L'\0'};
-      if (!hidden) {
-        const char32_t unicode = cp437ToUnicode(cell.character);
-        if (unicode_ && unicode >= 0x20 && unicode != 0x7F && wcwidth(static_cast<wchar_t>(unicode)) == 1)
-          glyph[0] = static_cast<wchar_t>(unicode);
-        else
-          glyph[0] = static_cast<wchar_t>(static_cast<unsigned char>(cp437Lookalike(cell.character)));
+    for (int c = 0; c < kColumns;) {
+      const Cell& cell = shown_->cell(row, c + 1);
+      if (glyphs[c] != L' ') {
+        runForeground = cell.foreground & 15;
+        setCell(line[c], glyphs[c], runForeground, cell.background);
+        ++c;
+        continue;
       }
-      // A blank looks the same in every foreground colour. So it keeps the one the terminal shows
-      // there already, or else continues the colour of the run it stands in: a screen cleared in
-      // another colour, or blanks between words, then cost no bytes.
-      const bool blank = glyph[0] == L' ';
-      const int foreground = blank ? runForeground : cell.foreground & 15;
-      runForeground = foreground;
-      const TerminalColors colors = terminalColors(foreground, cell.background, colors_);
-      if (blank && blankShownAt(top + row - 1, left + column - 1, colors.background, line[column - 1])) continue;
-      const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
-      setcchar(&line[column - 1], glyph, attributes, colorPair(colors.foreground, colors.background), nullptr);
+      // A blank looks the same in every foreground colour. In a run of blanks, the blanks after the
+      // last place where the terminal shows something else keep the colours they have there, and
+      // the others take the colour of the text before them: so a screen cleared in another colour,
+      // blanks between words and blanks after a shortened text cost no bytes or colour changes.
+      int end = c;
+      while (end < kColumns && glyphs[end] == L' ' && shown_->cell(row, end + 1).background == cell.background) ++end;
+      const short background = terminalColors(7, cell.background, colors_).background;
+      int rewriteEnd = c;
+      for (int k = c; k < end; ++k)
+        if (!blankShownAt(y, left + k, background, line[k])) rewriteEnd = k + 1;
+      for (int k = c; k < rewriteEnd; ++k) setCell(line[k], L' ', runForeground, cell.background);
+      c = end;
     }
-    mvwadd_wchnstr(stdscr, top + row - 1, left, line, kColumns);
+    mvwadd_wchnstr(stdscr, y, left, line, kColumns);
   }
 
   if (cursor_ == CursorShape::Hidden) {
@@ -353,6 +355,21 @@ void NcursesTerminal::drawScreen() {
     leaveok(stdscr, FALSE);
     wmove(stdscr, top + shown_->cursorRow() - 1, left + shown_->cursorColumn() - 1);
   }
+}
+
+wchar_t NcursesTerminal::glyphFor(const Cell& cell, bool blinkOn) const {
+  if (cell.foreground >= 16 && !blinkOn) return L' ';
+  const char32_t unicode = cp437ToUnicode(cell.character);
+  if (unicode_ && unicode >= 0x20 && unicode != 0x7F && wcwidth(static_cast<wchar_t>(unicode)) == 1)
+    return static_cast<wchar_t>(unicode);
+  return static_cast<wchar_t>(static_cast<unsigned char>(cp437Lookalike(cell.character)));
+}
+
+void NcursesTerminal::setCell(cchar_t& cell, wchar_t glyph, int foreground, int background) {
+  const TerminalColors colors = terminalColors(foreground, background, colors_);
+  const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
+  const wchar_t text[] = {glyph, L'\0'};
+  setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
 }
 
 void NcursesTerminal::setCursorShape(CursorShape shape) {

@@ -69,6 +69,8 @@ class NcursesTerminal final : public Display, public KeySource {
   void writeDirectly(const char* bytes);
   short colorPair(int foreground, int background);
   bool blankShownAt(int y, int x, short background, cchar_t& cell);
+  wchar_t glyphFor(const Cell& cell, bool blinkOn) const;
+  void setCell(cchar_t& cell, wchar_t glyph, int foreground, int background);
   bool blinkPhaseOn() const;
   bool tooSmall() const;
   void blockUntil(double wake);

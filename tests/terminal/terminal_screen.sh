@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The game at 100 x 30: centred with a frame in the border colour, the terminal screen, a line
+# edited with arrows, Ins and Esc at the pounds prompt, no wake-ups while the speed prompt waits,
+# the bytes one driving leg costs, and SIGTERM ending the game with the terminal restored.
+. "$(dirname "$0")/tmux_lib.sh"
+GAME=$1
+# The 80 x 25 screen sits 10 columns and 2 rows in.
+pad=$(printf '%10s' '')
+
+start 100 30 tmux-256color "$GAME"
+wait_for "Press SPACE BAR to go on..." 90 || finish
+# The frame (border 10, light green) is the row above the screen, one column wider on each side.
+screen_colours | sed -n 2p | grep -qF $'\e[102m' || fail "no light green frame above the screen"
+keys Space
+wait_for "Do You Need Instructions?" 10 || finish
+keys n Enter
+wait_for "Which type of cargo do you want (1, 2, or 3)?" 5 || finish
+[ "$(row 5)" = "${pad}You are at the Los Angeles trucking terminal." ] || fail "row 3 of the game: $(row 5)"
+row 3 | grep -q "^${pad} *Day: Monday  *Time:  8 AM$" || fail "clock line: $(row 3)"
+# The border is green (2) now, at once.
+screen_colours | sed -n 2p | grep -qF $'\e[42m' || fail "the frame did not turn green"
+
+keys 1
+wait_for "How many pounds will you carry (40,000 is the legal limit)?" 5 || finish
+prompt="${pad}How many pounds will you carry (40,000 is the legal limit)?"
+keys 3 5 0 0 0 Left Left Left IC 9
+sleep 0.5
+[ "$(row 15)" = "$prompt 359000" ] || fail "Ins did not insert at the arrowed place: $(row 15)"
+keys Escape
+sleep 0.5
+[ "$(row 15)" = "$prompt" ] || fail "Esc did not erase the line: $(row 15)"
+keys 4 5 0 0 0 Enter
+wait_for "You paid \$190.00 for a nearly full tank of diesel fuel." 5 || finish
+keys n
+wait_for "Which route do you choose" 5 || finish
+keys m
+wait_for "How fast do you wish to go (20-100)?" 5 || finish
+
+# Waiting for a key with nothing blinking, the game does not wake up at all.
+sleep 0.5
+pid=$(program_pid haulaby)
+before=$(wakeups "$pid")
+sleep 3
+after=$(wakeups "$pid")
+[ "$after" -eq "$before" ] || fail "the game woke $((after - before)) times while waiting for the speed"
+
+# One leg: the dashboard is cleared and drawn afresh, but only what changed is sent.
+keys 5 5
+sleep 0.3
+t pipe-pane -t game -o "cat >>$WORK/leg.bytes"
+keys Enter
+wait_for "Odometer: 55 " 10
+wait_for "How fast do you wish to go (20-100)?" 10
+sleep 0.5
+t pipe-pane -t game
+bytes=$(wc -c <"$WORK/leg.bytes")
+[ "$bytes" -le 200 ] || fail "one driving leg wrote $bytes bytes: $(cat -v "$WORK/leg.bytes")"
+echo "one driving leg wrote $bytes bytes"
+
+kill -TERM "$pid"
+expect_status 143
+expect_sane_terminal
+finish
