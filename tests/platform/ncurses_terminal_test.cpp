@@ -313,6 +313,30 @@ TEST_F(TerminalOnPty, BlinkingCellsAloneWakeAWait) {
   EXPECT_GE(hidings, 1);
 }
 
+TEST_F(TerminalOnPty, TheCursorIsHiddenButWhileTypingAndTallerInInsertMode) {
+  struct ShapeCase {
+    const char* type;
+    CursorShape shape;
+    const char* expected;
+  };
+  const ShapeCase cases[] = {
+      {"xterm-256color", CursorShape::Normal, "\x1b[3 q"},  // an underline
+      {"xterm-256color", CursorShape::Tall, "\x1b[1 q"},    // a block
+      {"xterm-256color", CursorShape::Hidden, "\x1b[?25l"},
+      {"linux", CursorShape::Tall, "\x1b[?25h\x1b[?8c"},   // the console's block cursor
+      {"linux", CursorShape::Normal, "\x1b[?25h\x1b[?0c"},
+  };
+  for (const ShapeCase& c : cases) {
+    open(c.type);
+    const Screen screen = sampleScreen();
+    terminal_->present(screen, c.shape == CursorShape::Hidden ? CursorShape::Normal : CursorShape::Hidden);
+    pty_->take();
+    terminal_->present(screen, c.shape);
+    EXPECT_NE(pty_->take().find(c.expected), std::string::npos) << c.type << " " << static_cast<int>(c.shape);
+    TearDown();
+  }
+}
+
 TEST_F(TerminalOnPty, TooSmallTerminalHoldsTheWaitUntilItGrowsAndKeepsTheKeys) {
   open("xterm-256color", 20, 70);
   terminal_->present(sampleScreen(), CursorShape::Hidden);
