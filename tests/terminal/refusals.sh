@@ -16,6 +16,5 @@ for term in no-such-terminal dumb ""; do
   [ "$(screen | grep -c '^haulaby:')" -eq 1 ] || fail "more than one line for TERM=$term"
   expect_sane_terminal
   t kill-server
-  rm -f "$WORK/status"
 done
 finish

@@ -8,6 +8,8 @@ if ! command -v tmux >/dev/null 2>&1; then
   exit 77
 fi
 
+# What a player with a UTF-8 terminal sees, whatever locale the tests were started in.
+export LC_ALL=C.UTF-8
 unset TMUX  # the tests' own servers are separate from any session they are started in
 TEST_NAME=$(basename "$0" .sh)
 SOCKET="haulaby-$TEST_NAME-$$"
@@ -29,6 +31,7 @@ t() { tmux -L "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 # Sound is kept off (no device is asked for), so tests are silent and the game runs on one thread.
 start() {
   local columns=$1 rows=$2 term=$3 command=$4
+  rm -f "$WORK/status" "$WORK/stty"
   cat >"$WORK/run.sh" <<SCRIPT
 echo SHELL-WAS-HERE
 TERM=$term SDL_AUDIODRIVER=haulaby-test-none $command
