@@ -92,6 +92,19 @@ DecodedKey KeyDecoder::decodeCharacter(char32_t c) const {
   return key(std::string(1, static_cast<char>(byte)));
 }
 
+std::optional<DecodedKey> KeyDecoder::decodeAlt(char32_t c) {
+  // PC scan codes of the letters A..Z and of the digits 1..9, 0.
+  static constexpr unsigned char kLetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  if (c >= U'a' && c <= U'z') return key(keys::extended(kLetterScans[c - U'a']));
+  if (c >= U'A' && c <= U'Z') return key(keys::extended(kLetterScans[c - U'A']));
+  if (c >= U'1' && c <= U'9') return key(keys::extended(static_cast<unsigned char>(120 + (c - U'1'))));
+  if (c == U'0') return key(keys::extended(129));
+  if (c == U'-') return key(keys::extended(130));
+  if (c == U'=') return key(keys::extended(131));
+  return std::nullopt;
+}
+
 DecodedKey KeyDecoder::decodeKeyCode(int code) const {
   switch (code) {
     case KEY_UP: case KEY_SR: return key(keys::Up);

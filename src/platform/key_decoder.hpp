@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,9 @@ class KeyDecoder {
   DecodedKey decodeCharacter(char32_t character) const;
   // A key code (get_wch returned KEY_CODE_YES).
   DecodedKey decodeKeyCode(int code) const;
+  // A character that came right behind an Esc, in the same burst: terminals send Alt+key so. The
+  // PC gives Alt+letter and Alt+digit extended keys; other characters after Esc are Esc and themselves.
+  static std::optional<DecodedKey> decodeAlt(char32_t character);
 
  private:
   std::unordered_map<int, std::string> learned_;

@@ -169,15 +169,17 @@ void NcursesTerminal::learnKeys() {
 }
 
 void NcursesTerminal::close() {
-  if (closed_) return;
-  closed_ = true;
-  if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
-  curs_set(1);
-  endwin();
-  delscreen(screen_);
-  screen_ = nullptr;
-  signals_.disarmEmergencyRestore();
-  if (haveSavedModes_) tcsetattr(options_.inputFd, TCSADRAIN, &savedModes_);
+  if (!closed_) {
+    closed_ = true;
+    if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    signals_.disarmEmergencyRestore();
+    // endwin has put the modes back already; this covers a terminal it could no longer write to.
+    if (haveSavedModes_) tcsetattr(options_.inputFd, TCSANOW, &savedModes_);
+  }
   if (in_ != nullptr) std::fclose(in_);
   if (out_ != nullptr) std::fclose(out_);
   in_ = out_ = nullptr;
@@ -200,8 +202,25 @@ void NcursesTerminal::readAvailable() {
     wint_t character = 0;
     const int result = wget_wch(stdscr, &character);
     if (result == ERR) return;
-    const DecodedKey decoded = result == KEY_CODE_YES ? decoder_.decodeKeyCode(static_cast<int>(character))
-                                                      : decoder_.decodeCharacter(static_cast<char32_t>(character));
+    DecodedKey decoded = result == KEY_CODE_YES ? decoder_.decodeKeyCode(static_cast<int>(character))
+                                                : decoder_.decodeCharacter(static_cast<char32_t>(character));
+    // ncurses hands over a lone Esc only after waiting for more; a character that is there at once
+    // came with it, as Alt+key does.
+    if (result == OK && character == 0x1B) {
+      wint_t next = 0;
+      const int nextResult = wget_wch(stdscr, &next);
+      if (nextResult == OK) {
+        if (auto alt = KeyDecoder::decodeAlt(static_cast<char32_t>(next))) {
+          decoded = *alt;
+        } else {
+          queue_.push_back(decoded.key);
+          decoded = decoder_.decodeCharacter(static_cast<char32_t>(next));
+        }
+      } else if (nextResult == KEY_CODE_YES) {
+        queue_.push_back(decoded.key);
+        decoded = decoder_.decodeKeyCode(static_cast<int>(next));
+      }
+    }
     switch (decoded.kind) {
       case DecodedKey::Kind::Key: queue_.push_back(decoded.key); break;
       case DecodedKey::Kind::Interrupt:

@@ -1,6 +1,7 @@
 #include "platform/key_decoder.hpp"
 
 #include <curses.h>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,16 @@ TEST(KeyDecoder, TurnsCharactersIntoCodePage437Keys) {
   };
   for (const auto& [character, expected] : cases)
     EXPECT_EQ(decoder.decodeCharacter(character), expected) << static_cast<unsigned>(character);
+}
+
+TEST(KeyDecoder, AltWithALetterOrDigitIsThePcsExtendedKey) {
+  const std::pair<char32_t, std::optional<DecodedKey>> cases[] = {
+      {U'q', key(keys::extended(16))}, {U'A', key(keys::extended(30))}, {U'm', key(keys::extended(50))},
+      {U'z', key(keys::extended(44))}, {U'1', key(keys::extended(120))}, {U'0', key(keys::extended(129))},
+      {U'=', key(keys::extended(131))}, {U' ', std::nullopt},           {U'[', std::nullopt},
+  };
+  for (const auto& [character, expected] : cases)
+    EXPECT_EQ(KeyDecoder::decodeAlt(character), expected) << static_cast<char>(character);
 }
 
 TEST(KeyDecoder, LearnedCodesAddToTheFixedOnes) {

@@ -181,10 +181,12 @@ TEST_P(KeysUnderTerminalType, DecodesEditingCursorAndFunctionKeys) {
 INSTANTIATE_TEST_SUITE_P(Terminals, KeysUnderTerminalType,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"));
 
-TEST_F(TerminalOnPty, EscapeAloneIsAKeyWithinAMomentAndNotThePrefixOfTheNext) {
+TEST_F(TerminalOnPty, EscapeAloneIsAKeyWithinAMomentAndAltKeysAreExtendedKeys) {
   open("xterm-256color");
   EXPECT_EQ(printable(keysFor("\x1b", 1)), printable({keys::Escape}));
   EXPECT_EQ(printable(keysFor("x", 1)), printable({"x"}));
+  EXPECT_EQ(printable(keysFor("\x1bx", 1)), printable({keys::extended(45)}));  // Alt+X
+  EXPECT_EQ(printable(keysFor("\x1b ", 2)), printable({keys::Escape, " "}));
 }
 
 TEST_F(TerminalOnPty, DiscardingTypeAheadDropsEveryKeyTypedBefore) {
