@@ -338,6 +338,26 @@ void NcursesTerminal::drawScreen() {
     mvwvline_set(stdscr, top, left + kColumns, &blank, kRows);
   }
 
+  const auto setCell = [this](cchar_t& cell, wchar_t glyph, int foreground, int background) {
+    const TerminalColors colors = terminalColors(foreground, background, colors_);
+    const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
+    const wchar_t text[] = {glyph, L'\0'};
+    setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
+  };
+  // Whether the terminal shows a blank on this background at (y, x); if so, it is copied into `cell`.
+  const auto blankShownAt = [this](int y, int x, short background, cchar_t& cell) {
+    cchar_t shown;
+    if (mvwin_wch(curscr, y, x, &shown) != OK) return false;
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t attributes = 0;
+    short pair = 0;
+    if (getcchar(&shown, text, &attributes, &pair, nullptr) == ERR) return false;
+    if (text[0] != L' ' || text[1] != L'\0' || pair <= 0 || pair >= nextPair_) return false;
+    if (pairBackground_[pair] != background) return false;
+    cell = shown;
+    return true;
+  };
+
   cchar_t line[kColumns];
   wchar_t glyphs[kColumns];
   for (int row = 1; row <= kRows; ++row) {
@@ -384,13 +404,6 @@ wchar_t NcursesTerminal::glyphFor(const Cell& cell, bool blinkOn) const {
   return static_cast<wchar_t>(static_cast<unsigned char>(cp437Lookalike(cell.character)));
 }
 
-void NcursesTerminal::setCell(cchar_t& cell, wchar_t glyph, int foreground, int background) {
-  const TerminalColors colors = terminalColors(foreground, background, colors_);
-  const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
-  const wchar_t text[] = {glyph, L'\0'};
-  setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
-}
-
 void NcursesTerminal::setCursorShape(CursorShape shape) {
   if (shape == CursorShape::Hidden) {
     curs_set(0);
@@ -419,19 +432,6 @@ short NcursesTerminal::colorPair(int foreground, int background) {
     pair = nextPair_++;
   }
   return pair;
-}
-
-bool NcursesTerminal::blankShownAt(int y, int x, short background, cchar_t& cell) {
-  cchar_t shown;
-  if (mvwin_wch(curscr, y, x, &shown) != OK) return false;
-  wchar_t text[CCHARW_MAX + 1] = {};
-  attr_t attributes = 0;
-  short pair = 0;
-  if (getcchar(&shown, text, &attributes, &pair, nullptr) == ERR) return false;
-  if (text[0] != L' ' || text[1] != L'\0' || pair <= 0 || pair >= nextPair_) return false;
-  if (colors_ >= 8 && pairBackground_[pair] != background) return false;
-  cell = shown;
-  return true;
 }
 
 std::string NcursesTerminal::pollKey() {

@@ -5,7 +5,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <curses.h>
 #include <termios.h>
 
 #include "console/clock.hpp"
@@ -14,6 +13,8 @@
 #include "console/screen.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal_signals.hpp"
+
+struct screen;  // ncurses' SCREEN
 
 namespace haulaby {
 
@@ -68,9 +69,7 @@ class NcursesTerminal final : public Display, public KeySource {
   void setCursorShape(CursorShape shape);
   void writeDirectly(const char* bytes);
   short colorPair(int foreground, int background);
-  bool blankShownAt(int y, int x, short background, cchar_t& cell);
   wchar_t glyphFor(const Cell& cell, bool blinkOn) const;
-  void setCell(cchar_t& cell, wchar_t glyph, int foreground, int background);
   bool blinkPhaseOn() const;
   bool tooSmall() const;
   void blockUntil(double wake);
@@ -80,7 +79,7 @@ class NcursesTerminal final : public Display, public KeySource {
   TerminalSignals signals_;
   KeyDecoder decoder_;
   std::deque<std::string> queue_;
-  SCREEN* screen_ = nullptr;
+  struct ::screen* screen_ = nullptr;
   std::FILE* in_ = nullptr;
   std::FILE* out_ = nullptr;
   termios savedModes_{};
