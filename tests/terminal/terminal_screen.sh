@@ -44,18 +44,28 @@ sleep 3
 after=$(wakeups "$pid")
 [ "$after" -eq "$before" ] || fail "the game woke $((after - before)) times while waiting for the speed"
 
-# One leg: the dashboard is cleared and drawn afresh, but only what changed is sent.
-keys 5 5
-sleep 0.3
-t pipe-pane -t game -o "cat >>$WORK/leg.bytes"
-keys Enter
-wait_for "Odometer: 55 " 10
-wait_for "How fast do you wish to go (20-100)?" 10
-sleep 0.5
-t pipe-pane -t game
-bytes=$(wc -c <"$WORK/leg.bytes")
-[ "$bytes" -le 200 ] || fail "one driving leg wrote $bytes bytes: $(cat -v "$WORK/leg.bytes")"
-echo "one driving leg wrote $bytes bytes"
+# One leg: the dashboard is cleared and drawn afresh, but only what changed is sent. A leg with an
+# event of the road (a flat tire, a blinking 40-MPH limit) shows more; such a leg is passed over.
+measured=""
+prompt="${pad}How fast do you wish to go (20-100)?"
+for leg in 1 2 3; do
+  keys 5 5
+  sleep 0.3
+  rm -f "$WORK/leg.bytes"
+  t pipe-pane -t game -o "cat >>$WORK/leg.bytes"
+  keys Enter
+  wait_for "Odometer: $((55 * leg)) " 10 || break
+  sleep 0.3
+  t pipe-pane -t game
+  if [ "$(row 10)" = "$prompt" ] && row 4 | grep -q "Speed Limit:  55$"; then
+    measured=$(wc -c <"$WORK/leg.bytes")
+    [ "$measured" -le 200 ] || fail "one driving leg wrote $measured bytes: $(cat -v "$WORK/leg.bytes")"
+    echo "one driving leg wrote $measured bytes"
+    break
+  fi
+  wait_for_row 10 "$prompt" 15 || break  # after a waypoint's messages, the dashboard comes again
+done
+[ -n "$measured" ] || fail "no plain driving leg in three"
 
 kill -TERM "$pid"
 expect_status 143

@@ -69,6 +69,19 @@ wait_for() {
   done
 }
 
+# wait_for_row N TEXT [SECONDS]: until row N reads TEXT exactly
+wait_for_row() {
+  local number=$1 text=$2 limit=${3:-10} waited=0
+  while [ "$(row "$number")" != "$text" ]; do
+    sleep 0.2
+    waited=$((waited + 1))
+    if [ "$waited" -ge $((limit * 5)) ]; then
+      fail "row $number did not read \"$text\" within $limit s"
+      return 1
+    fi
+  done
+}
+
 # wait_gone TEXT [SECONDS]: until TEXT has left the screen
 wait_gone() {
   local text=$1 limit=${2:-10} waited=0
