@@ -34,6 +34,7 @@ constexpr double kBlinkHalfPeriod = 0.25;
 // Key codes for the sequences this program binds itself; far above ncurses' own and its extended ones.
 constexpr int kFirstOwnKeyCode = 0x3000;
 constexpr int kEscapeDelayMs = 25;
+constexpr int kEmptyWakeupsOfADeadTerminal = 3;
 
 // A terminfo string capability, or "" when the description lacks it.
 std::string capability(const char* name) {
@@ -482,14 +483,19 @@ void NcursesTerminal::blockUntil(double wake) {
     timeout = static_cast<int>(std::clamp(milliseconds, 0.0, static_cast<double>(INT_MAX)));
   }
   pollfd fds[2] = {{options_.inputFd, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-  if (poll(fds, 2, timeout) <= 0) return;  // the time is up, or a signal came (its flags are read next)
-  // A terminal that is gone reports a hang-up, or input that holds no byte; reading it would spin.
+  if (poll(fds, 2, timeout) <= 0) {  // the time is up, or a signal came (its flags are read next)
+    emptyWakeups_ = 0;
+    return;
+  }
+  // A terminal that is gone reports a hang-up, or input that holds no byte, again and again at once;
+  // waiting on it would spin. Input that another reader took away shows empty once, not repeatedly.
   if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     if (end_ == TerminalEnd::None) end_ = TerminalEnd::HungUp;
   } else if ((fds[0].revents & POLLIN) != 0) {
     int pending = 0;
-    if (ioctl(options_.inputFd, FIONREAD, &pending) == 0 && pending == 0 && end_ == TerminalEnd::None)
-      end_ = TerminalEnd::HungUp;
+    const bool empty = ioctl(options_.inputFd, FIONREAD, &pending) == 0 && pending == 0;
+    emptyWakeups_ = empty ? emptyWakeups_ + 1 : 0;
+    if (emptyWakeups_ >= kEmptyWakeupsOfADeadTerminal && end_ == TerminalEnd::None) end_ = TerminalEnd::HungUp;
   }
 }
 

@@ -99,6 +99,7 @@ class NcursesTerminal final : public Display, public KeySource {
   CursorShape cursor_ = CursorShape::Hidden;
   bool blinking_ = false;
   bool drawnBlinkOn_ = true;
+  int emptyWakeups_ = 0;
   TerminalEnd end_ = TerminalEnd::None;
   bool closed_ = false;
 };
