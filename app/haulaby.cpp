@@ -12,17 +12,16 @@
 #include "platform/ncurses_terminal.hpp"
 #include "platform/system_clock.hpp"
 
-// The sound card's output is built only where SDL2 was found; until its header exists the game
-// plays silently (the speaker's timeline keeps the pacing either way).
-#if defined(HAULABY_HAVE_SDL2) && __has_include("platform/sdl_audio.hpp")
+// The sound card's output is built only where SDL2 was found; without it the game plays silently
+// (the speaker's timeline keeps the pacing either way).
+#ifdef HAULABY_HAVE_SDL2
 #include "platform/sdl_audio.hpp"
-#define HAULABY_SDL_AUDIO 1
 #endif
 
 namespace {
 
 std::unique_ptr<haulaby::AudioOut> openAudio() {
-#ifdef HAULABY_SDL_AUDIO
+#ifdef HAULABY_HAVE_SDL2
   haulaby::SdlAudioOpening opening = haulaby::openSdlAudio();
   if (opening.audio) return std::move(opening.audio);
 #endif
