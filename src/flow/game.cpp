@@ -15,18 +15,16 @@ std::string waitForKeyIn(Game& game, std::string_view accepted) {
   }
 }
 
+void printColored(Console& console, std::initializer_list<Colored> pieces) {
+  for (const Colored& piece : pieces) {
+    console.setColors(piece.color);
+    console.printOn({piece.text});
+  }
+  console.setColors(7);
+}
+
 bool askYesNo(Game& game, std::string_view text, std::string_view closing) {
-  Console& c = game.console;
-  c.setColors(7);
-  c.printOn({text});
-  c.setColors(15);
-  c.printOn({"Y"});
-  c.setColors(7);
-  c.printOn({" or "});
-  c.setColors(15);
-  c.printOn({"N"});
-  c.setColors(7);
-  c.printOn({closing});
+  printColored(game.console, {{7, text}, {15, "Y"}, {7, " or "}, {15, "N"}, {7, closing}});
   const std::string key = waitForKeyIn(game, "nyNY");
   return key == "y" || key == "Y";
 }

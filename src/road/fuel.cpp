@@ -18,14 +18,8 @@ void runOutOfFuel(Game& game, float speedDeviation, float fuelUsed) {
   s.odometer = toInt16(static_cast<float>(s.odometer) + miles);
 
   c.printOn({"After", miles, "more miles,"});
-  c.setColors(12);
-  c.printOn({" you ran out of fuel"});
-  c.setColors(7);
-  c.printOn({"  ("});
-  c.setColors(15);
-  c.printOn({"DUMMY !!"});
-  c.setColors(7);
-  c.printLine({")"});
+  printColored(c, {{12, " you ran out of fuel"}, {7, "  ("}, {15, "DUMMY !!"}, {7, ")"}});
+  c.printLine();
   deliverDiesel(game);
 }
 

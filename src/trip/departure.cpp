@@ -7,17 +7,6 @@ namespace haulaby {
 
 namespace {
 
-// Prints pieces alternating between colour 7 and colour 15, starting with 7; the line stays open.
-void printHighlighted(Console& c, std::initializer_list<const char*> pieces) {
-  bool bright = false;
-  for (const char* piece : pieces) {
-    c.setColors(bright ? 15 : 7);
-    c.printOn({piece});
-    bright = !bright;
-  }
-  c.setColors(7);
-}
-
 void offerTires(Game& game) {
   Console& c = game.console;
   for (;;) {
@@ -58,16 +47,18 @@ void prepareDeparture(Game& game) {
 
   // The 190 dollars were charged when the trip was set up; this only reports them.
   c.moveCursor(3, 1);
-  printHighlighted(c, {"You paid ", "$190.00", " for a nearly full tank of diesel fuel."});
+  printColored(c, {{7, "You paid "}, {15, "$190.00"}, {7, " for a nearly full tank of diesel fuel."}});
   c.printLine();
   c.printLine();
 
   offerTires(game);
 
   c.printLine();
-  printHighlighted(c, {"You may choose the ", "n", "orthern, ", "m", "iddle or ", "s", "outhern route."});
+  printColored(c, {{7, "You may choose the "}, {15, "n"}, {7, "orthern, "}, {15, "m"}, {7, "iddle or "},
+                   {15, "s"}, {7, "outhern route."}});
   c.printLine();
-  printHighlighted(c, {"     Which route do you choose (", "n", ", ", "m", " or ", "s", ")? "});
+  printColored(c, {{7, "     Which route do you choose ("}, {15, "n"}, {7, ", "}, {15, "m"}, {7, " or "},
+                   {15, "s"}, {7, ")? "}});
   const std::string key = waitForKeyIn(game, "nmsNMS");
   c.printLine({key});
   c.printLine();

@@ -25,20 +25,8 @@ void showCargoMenu(Console& c) {
 
 std::int16_t askCargoType(Game& game) {
   Console& c = game.console;
-  c.setColors(7);
-  c.printOn({"Which type of cargo do you want ("});
-  c.setColors(15);
-  c.printOn({"1"});
-  c.setColors(7);
-  c.printOn({", "});
-  c.setColors(15);
-  c.printOn({"2"});
-  c.setColors(7);
-  c.printOn({", or "});
-  c.setColors(15);
-  c.printOn({"3"});
-  c.setColors(7);
-  c.printOn({")?"});
+  printColored(c, {{7, "Which type of cargo do you want ("}, {15, "1"}, {7, ", "}, {15, "2"}, {7, ", or "},
+                   {15, "3"}, {7, ")?"}});
   const std::string key = waitForKeyIn(game, "123");
   const auto cargo = static_cast<std::int16_t>(key.front() - '0');
   c.printLine({cargo});
