@@ -7,19 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "replay/script_reading.hpp"
+
 #include "console/keys.hpp"
 
 namespace haulaby {
 namespace {
 
-Script read(const std::string& text) {
-  auto result = readScript(text);
-  if (const auto* error = std::get_if<ScriptError>(&result)) {
-    ADD_FAILURE() << "line " << error->line << ": " << error->message;
-    return {};
-  }
-  return std::get<Script>(std::move(result));
-}
+using test::read;
 
 std::vector<std::string> keysOf(const Script& script) {
   std::vector<std::string> result;

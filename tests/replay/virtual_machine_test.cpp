@@ -10,20 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "replay/script_reading.hpp"
+
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
 
 namespace haulaby {
 namespace {
 
-Script read(const std::string& text) {
-  auto result = readScript(text);
-  if (const auto* error = std::get_if<ScriptError>(&result)) {
-    ADD_FAILURE() << "line " << error->line << ": " << error->message;
-    return {};
-  }
-  return std::get<Script>(std::move(result));
-}
+using test::read;
 
 std::string play(const std::string& script, const std::function<void(Game&)>& game) {
   std::ostringstream out;
