@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "console/audio_out.hpp"
 #include "platform/square_wave.hpp"
@@ -11,8 +15,17 @@ namespace haulaby {
 
 // The sound card through SDL2: the tones rendered as square waves in SDL's audio callback, at the
 // sample rate the device granted. play() and stop() hand over under the device lock.
+//
+// SDL's audio thread wakes for every buffer, sound or not, so a device left open would wake the
+// processor a hundred times a second while the game waits at a prompt. The device (and SDL's audio
+// with it) is therefore released once the wave has been idle for kIdleDelay, and opened again by the
+// next play(). The release comes from a thread that sleeps on a condition variable: the callback
+// wakes it when the wave falls idle, and it waits out the delay with a timed wait.
 class SdlAudio final : public AudioOut {
  public:
+  // Long enough that the pauses inside a scene keep the device, short enough to go quiet soon.
+  static constexpr std::chrono::milliseconds kIdleDelay{1000};
+
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -20,17 +33,35 @@ class SdlAudio final : public AudioOut {
   void play(int frequency, int lengthIn32ndTicks) override;
   void stop() override;
 
-  int sampleRate() const { return wave_->sampleRate(); }
-  int bufferFrames() const { return bufferFrames_; }
+  // Of the device open now, or the one open last.
+  int sampleRate() const;
+  int bufferFrames() const;
+  bool isOpen() const;
 
  private:
   friend struct SdlAudioOpener;
   SdlAudio() = default;
   static void fill(void* self, std::uint8_t* stream, int bytes);
+  bool openDevice(std::string& error);
+  void closeDevice();
+  void watchIdle();
+  void releaseIfIdle();
 
-  std::uint32_t device_ = 0;
+  // Lock order: lifecycle_, then SDL's device lock, then idleMutex_. The callback runs with the
+  // device lock held, so it may take idleMutex_ but never lifecycle_.
+  mutable std::mutex lifecycle_;
+  std::uint32_t device_ = 0;    // 0 while released
+  bool failed_ = false;         // a reopen failed: silent from then on, never blocking on retries
   int bufferFrames_ = 0;
-  std::unique_ptr<SquareWave> wave_;
+  std::unique_ptr<SquareWave> wave_;  // under the device lock while a device is open
+  bool pending_ = false;              // under the device lock: the wave has not been seen idle yet
+
+  std::mutex idleMutex_;
+  std::condition_variable idleChanged_;
+  bool idle_ = false;  // the callback saw the wave idle, at idleSince_, and nothing was played since
+  std::chrono::steady_clock::time_point idleSince_;
+  bool quit_ = false;
+  std::thread idleWatcher_;
 };
 
 struct SdlAudioOpening {
@@ -39,8 +70,9 @@ struct SdlAudioOpening {
 };
 
 // Opens the default sound device with SDL's audio alone: SDL installs no signal handlers and its
-// log goes nowhere, and whatever the audio backend prints while it opens is kept off the terminal.
-// Call it before the terminal starts. On failure, run with SilentAudio: the timing stays the same.
+// log goes nowhere, and whatever the audio backend prints while it opens is kept off the terminal;
+// the same holds for every reopen. Call it before the terminal starts. On failure, run with
+// SilentAudio: the timing stays the same.
 SdlAudioOpening openSdlAudio();
 
 }  // namespace haulaby

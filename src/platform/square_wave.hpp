@@ -25,6 +25,9 @@ class SquareWave {
   // Writes the next `frames` mono samples.
   void render(std::int16_t* out, std::size_t frames);
 
+  // Nothing queued, no run playing and no fade left: what follows is silence until the next play().
+  bool idle() const { return !active_ && count_ == 0 && gain_ <= 0; }
+
   int sampleRate() const { return rate_; }
   int rampFrames() const { return ramp_; }
   // The frame, counted from a run's first tone, at which a run of tones of this many thirty-seconds

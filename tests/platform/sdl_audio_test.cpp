@@ -3,6 +3,7 @@
 #include "platform/sdl_audio.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -111,6 +113,91 @@ TEST(SdlAudioTest, StopCutsTheSoundShort) {
   ASSERT_TRUE(sound.found());
   EXPECT_LT(sound.end - sound.begin, timing.framesOf(640) / 2);
   EXPECT_FALSE(test::findSound(out, sound.end).found());
+}
+
+// Waits until the device has been let go (or a generous time has passed).
+bool waitForRelease(const SdlAudio& audio) {
+  const auto deadline = std::chrono::steady_clock::now() + SdlAudio::kIdleDelay + std::chrono::seconds(20);
+  while (audio.isOpen() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return !audio.isOpen();
+}
+
+std::ptrdiff_t threadCount() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+TEST(SdlAudioTest, ReleasesTheIdleDeviceAndOpensItAgainForTheNextTone) {
+  // SDL puts its own SIGINT and SIGTERM handlers where it finds none, unless told not to.
+  struct sigaction none {}, savedInt{}, savedTerm{};
+  none.sa_handler = SIG_DFL;
+  sigaction(SIGINT, &none, &savedInt);
+  sigaction(SIGTERM, &none, &savedTerm);
+  auto handlersLeftAlone = [] {
+    struct sigaction interrupt {}, terminate{};
+    sigaction(SIGINT, nullptr, &interrupt);
+    sigaction(SIGTERM, nullptr, &terminate);
+    return interrupt.sa_handler == SIG_DFL && terminate.sa_handler == SIG_DFL;
+  };
+
+  DiskAudio disk;
+  const std::ptrdiff_t threadsBefore = threadCount();
+  SdlAudioOpening opening = openSdlAudio();
+  ASSERT_TRUE(opening.audio) << opening.error;
+  SdlAudio& audio = *opening.audio;
+  const int rate = audio.sampleRate();
+  SquareWave timing(rate, 0);
+  EXPECT_TRUE(handlersLeftAlone());
+
+  audio.play(1109, 288);
+  ASSERT_TRUE(waitForRelease(audio));
+  // SDL's audio thread is gone; only the watcher is left, asleep until the next tone.
+  EXPECT_EQ(threadCount(), threadsBefore + 1);
+  const test::Span first = test::findSound(disk.read(), 0);
+  ASSERT_TRUE(first.found());
+  EXPECT_NEAR(first.end - first.begin, timing.framesOf(288), 2);
+
+  // The device writes its file afresh when it opens again.
+  audio.play(441, 145);
+  audio.play(kRest, 32);
+  audio.play(660, 64);
+  EXPECT_TRUE(audio.isOpen());
+  EXPECT_EQ(audio.sampleRate(), rate);
+  EXPECT_TRUE(handlersLeftAlone());
+  disk.waitFor(rate);
+  opening.audio.reset();
+  const test::Samples out = disk.read();
+  const test::Span second = test::findSound(out, 0);
+  ASSERT_TRUE(second.found());
+  EXPECT_LT(second.begin, rate / 10);
+  EXPECT_NEAR(second.end - second.begin, timing.framesOf(145), 2);
+  EXPECT_NEAR(test::measureFrequency(out, second, rate, timing.rampFrames()), 441, 0.2);
+  const test::Span third = test::findSound(out, second.end);
+  EXPECT_NEAR(third.begin, second.begin + timing.framesOf(177), 2);
+  EXPECT_NEAR(third.end, second.begin + timing.framesOf(241), 2);
+  EXPECT_NEAR(test::measureFrequency(out, third, rate, timing.rampFrames()), 660, 0.2);
+
+  sigaction(SIGINT, &savedInt, nullptr);
+  sigaction(SIGTERM, &savedTerm, nullptr);
+}
+
+TEST(SdlAudioTest, AReopenThatFailsLeavesTheGameSilentForGood) {
+  DiskAudio disk;
+  SdlAudioOpening opening = openSdlAudio();
+  ASSERT_TRUE(opening.audio) << opening.error;
+  SdlAudio& audio = *opening.audio;
+  audio.play(800, 32);
+  ASSERT_TRUE(waitForRelease(audio));
+
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  audio.play(800, 32);
+  EXPECT_FALSE(audio.isOpen());
+  // No second try, even with a driver back: each try would hold the game up at a tone.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  audio.play(800, 32);
+  audio.stop();
+  EXPECT_FALSE(audio.isOpen());
 }
 
 TEST(SdlAudioTest, UnknownDriverGivesAnErrorToRunSilent) {

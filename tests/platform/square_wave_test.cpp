@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "wave_measure.hpp"
@@ -115,6 +116,45 @@ TEST(SquareWaveTest, ToneHandedOverAsTheOneBeforeEndsFollowsWithoutAGap) {
   wave.play(700, 32);
   const Samples later = renderFrames(wave, 10000);
   EXPECT_NEAR(test::findSound(later, 0).begin, lead, 1);
+}
+
+TEST(SquareWaveTest, FallsIdleOnlyOnceTheRunAndItsFadeAreOver) {
+  constexpr int kLead = 300;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> tones;
+    std::int64_t stopAfter;  // frames rendered before stop(), or -1
+  };
+  const std::vector<Case> cases{
+      {"tone", {{1000, 32}}, -1},
+      {"trailing rest", {{1000, 32}, {kRest, 64}}, -1},
+      {"stopped", {{1000, 640}}, kLead + 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SquareWave wave(48000, kLead);
+    ASSERT_TRUE(wave.idle());
+    std::int64_t length = 0;
+    for (auto [frequency, ticks] : c.tones) {
+      wave.play(frequency, ticks);
+      length += ticks;
+    }
+    std::int64_t expected = kLead + wave.framesOf(length);
+    std::int64_t frames = 0;
+    if (c.stopAfter >= 0) {
+      renderFrames(wave, static_cast<std::size_t>(c.stopAfter));
+      wave.stop();
+      frames = c.stopAfter;
+      expected = frames + wave.rampFrames();
+    }
+    std::int16_t sample = 0;
+    for (; !wave.idle() && frames < expected + 1000; ++frames) wave.render(&sample, 1);
+    EXPECT_NEAR(frames, expected, 2);
+    // Idle means silent until the next play(), so the output can be let go without a click.
+    const Samples after = renderFrames(wave, 2000);
+    EXPECT_EQ(test::loudest(after, 0, 2000), 0);
+    EXPECT_TRUE(wave.idle());
+  }
 }
 
 }  // namespace
