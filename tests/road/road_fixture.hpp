@@ -101,17 +101,6 @@ class RecordingDisplay final : public Display {
 };
 
 // The test machine with a recording display.
-struct WatchedMachine {
-  TestClock clock;
-  TestKeys keys{clock};
-  RecordingDisplay display;
-  SilentAudio audio;
-  EventLog events;
-  TestRandom random;
-  Console console{display, keys, clock, audio, &events};
-  Game game{console, random};
-
-  std::string row(int r) const { return trimmedRow(console.screen(), r); }
-};
+using WatchedMachine = BasicTestMachine<RecordingDisplay>;
 
 }  // namespace haulaby::test

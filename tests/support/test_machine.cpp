@@ -92,13 +92,11 @@ std::string trimmedRow(const Screen& screen, int row) {
   return text;
 }
 
-std::string TestMachine::row(int r) const { return trimmedRow(console.screen(), r); }
-
-std::string TestMachine::rows(int first, int last) const {
+std::string trimmedRows(const Screen& screen, int first, int last) {
   std::string result;
   for (int r = first; r <= last; ++r) {
     if (r > first) result += '\n';
-    result += row(r);
+    result += trimmedRow(screen, r);
   }
   return result;
 }

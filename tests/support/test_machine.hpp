@@ -95,24 +95,27 @@ class TestRandom final : public RandomSource {
 
 // Row `row` of a screen as text, trailing blanks removed.
 std::string trimmedRow(const Screen& screen, int row);
+// Rows first..last of a screen joined with "\n", trailing blanks of each removed.
+std::string trimmedRows(const Screen& screen, int first, int last);
 
-// A whole virtual machine with a console and a game on it.
-struct TestMachine {
+// A whole virtual machine with a console and a game on it, showing its screens on `DisplayType`.
+template <typename DisplayType>
+struct BasicTestMachine {
   TestClock clock;
   TestKeys keys{clock};
-  NullDisplay display;
+  DisplayType display;
   SilentAudio audio;
   EventLog events;
   TestRandom random;
   Console console{display, keys, clock, audio, &events};
   Game game{console, random};
 
-  // Row `row` of the screen as text, trailing blanks removed.
-  std::string row(int row) const;
-  // Rows first..last joined with "\n", trailing blanks of each removed.
-  std::string rows(int first, int last) const;
+  std::string row(int row) const { return trimmedRow(console.screen(), row); }
+  std::string rows(int first, int last) const { return trimmedRows(console.screen(), first, last); }
   // The foreground colour of a cell.
   int fg(int row, int column) const { return console.screen().cell(row, column).foreground; }
 };
+
+using TestMachine = BasicTestMachine<NullDisplay>;
 
 }  // namespace haulaby::test
