@@ -14,4 +14,6 @@ std::int16_t toInt16(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
+void addToInt16(std::int16_t& field, float amount) { field = toInt16(static_cast<float>(field) + amount); }
+
 }  // namespace haulaby

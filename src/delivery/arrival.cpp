@@ -38,7 +38,7 @@ void keepWarehouseHours(Game& game) {
   c.setColors(14);
   c.printLine({"The warehouse is closed for the night.  Come back tomorrow."});
   c.setColors(7);
-  s.hoursElapsed = toInt16(s.hoursElapsed + 24 - hour);
+  addToInt16(s.hoursElapsed, 24 - hour);
   pause(game, 2);
   showClock(game);
   c.moveCursor(6, 1);
@@ -49,7 +49,7 @@ void payForOranges(Game& game, std::int16_t days) {
   GameState& s = game.state;
   // Oranges on the road beyond four days rot a little more at the dock; the draw is made on every trip.
   const int extraDamage = (days - 4) * static_cast<int>(3 * game.r());
-  if (extraDamage > 0) s.cargoDamage = toInt16(s.cargoDamage + extraDamage);
+  if (extraDamage > 0) addToInt16(s.cargoDamage, extraDamage);
 
   c.setColors(11);
   if (s.cargoDamage > 6) {

@@ -148,7 +148,7 @@ void showQuestionHeader(Game& game) {
   GameState& s = game.state;
   c.setColors(14, 1, 10);
   c.clearScreen();
-  s.instructionsAsked = toInt16(s.instructionsAsked + 1);
+  addToInt16(s.instructionsAsked, 1);
   s.againSuffix = s.instructionsAsked > 1 ? " AGAIN" : "";
   c.printLine({tab(37), "Haulaby", tab(65), "Version 4.0"});
   c.printLine({tab(32), "By: QUENNIMORE"});

@@ -73,7 +73,7 @@ void waitOutBlockage(Game& game, float delayHours) {
   GameState& s = game.state;
   Console& c = game.console;
   // The clock line is not redrawn: the night test below reads the time at which the blockage began.
-  s.hoursElapsed = toInt16(static_cast<float>(s.hoursElapsed) + delayHours);
+  addToInt16(s.hoursElapsed, delayHours);
 
   if (s.cargoType == 1) {
     s.fuel -= 7 * delayHours;
@@ -91,7 +91,7 @@ void waitOutBlockage(Game& game, float delayHours) {
     c.printLine({"While waiting you got ", sleep, " hours of sleep."});
   }
   // Sleep while waiting adds to the sleep had but does not clear the hours awake.
-  s.hoursSlept = toInt16(static_cast<float>(s.hoursSlept) + sleep);
+  addToInt16(s.hoursSlept, sleep);
   s.speed = 0;
   c.setColors(7);
   pause(game, 4);

@@ -61,7 +61,7 @@ void showRoadAndConditions(Game& game) {
 // took place, so that the dashboard is drawn afresh.
 bool offerTruckStop(Game& game) {
   GameState& s = game.state;
-  s.legsSinceStop = toInt16(s.legsSinceStop + 1);
+  addToInt16(s.legsSinceStop, 1);
   const std::int16_t legsSinceStopCopy = s.legsSinceStop;
   if (s.legsSinceStop > 3) visitTruckStop(game);
   return legsSinceStopCopy > 3 && s.stopOffered != 1;
@@ -106,8 +106,8 @@ std::optional<TripEnd> driveLeg(Game& game) {
   if (static_cast<float>(s.routeFactor) * game.r() * 25000.0f < flatRisk) blowTire(game);
   if (s.speedLimit - s.routeFactor + 10 < s.speed && patrolPursuit(game)) return TripEnd::Jailed;
 
-  s.hoursElapsed = toInt16(s.hoursElapsed + 1);
-  s.hoursAwake = toInt16(s.hoursAwake + 1);
+  addToInt16(s.hoursElapsed, 1);
+  addToInt16(s.hoursAwake, 1);
 
   if (zoneDraw == 41 || zoneDraw == 42) {
     s.speedLimit = 40;
@@ -126,7 +126,7 @@ std::optional<TripEnd> driveLeg(Game& game) {
   if (s.fuel < 0.0f) runOutOfFuel(game, speedDeviation, fuelUsed);
   s.fuelGauge = std::floor(s.fuel + 10.0f * game.r() - 4.0f);
 
-  s.odometer = toInt16(s.odometer + s.speed);
+  addToInt16(s.odometer, s.speed);
   s.milesDriven = s.odometer;
   const std::int16_t routeMiles = s.routeMiles[static_cast<std::size_t>(s.route)];
   s.milesToGo = toInt16(routeMiles - s.milesDriven);

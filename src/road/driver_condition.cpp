@@ -13,7 +13,7 @@ void updateDriverCondition(Game& game) {
     s.fatigueFactor = 100;
     s.feelingColor = 15;
     s.feelingText = "..E.X.H.A.U.S.T.E.D..";
-    s.exhaustedCount = toInt16(s.exhaustedCount + 1);
+    addToInt16(s.exhaustedCount, 1);
   } else if (awake < 4 && ratio < 2.3f) {
     s.fatigueFactor = 1;
     s.feelingColor = 9;

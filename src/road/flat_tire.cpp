@@ -22,8 +22,8 @@ void blowTire(Game& game) {
     c.printLine({"Since your spare has already been used, you have to call a tow truck"});
     c.printLine({"from town to deliver a new tire for you."});
     c.printLine({"     This service cost $400.00 and took 4 hours."});
-    s.hoursElapsed = toInt16(s.hoursElapsed + 4);
-    s.hoursAwake = toInt16(s.hoursAwake + 4);
+    addToInt16(s.hoursElapsed, 4);
+    addToInt16(s.hoursAwake, 4);
     s.expenses += 400;
     pause(game, 2);
     return;
@@ -35,8 +35,8 @@ void blowTire(Game& game) {
   const float hours = std::floor(2 * game.r()) + 1;
   s.tireSide = hours == 1 ? "outside" : "inside";
   c.printLine({"     It took", hours, "hours to change the ", s.tireSide, " tire."});
-  s.hoursElapsed = toInt16(static_cast<float>(s.hoursElapsed) + hours);
-  s.hoursAwake = toInt16(static_cast<float>(s.hoursAwake) + hours + 1);
+  addToInt16(s.hoursElapsed, hours);
+  addToInt16(s.hoursAwake, hours + 1);
   pause(game, 3);
 }
 

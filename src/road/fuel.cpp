@@ -15,7 +15,7 @@ void runOutOfFuel(Game& game, float speedDeviation, float fuelUsed) {
   s.fuel = 0;
   s.speed = 0;
   const float miles = (4.5f - 0.2f * speedDeviation) * gallonsAtStart;
-  s.odometer = toInt16(static_cast<float>(s.odometer) + miles);
+  addToInt16(s.odometer, miles);
 
   c.printOn({"After", miles, "more miles,"});
   printColored(c, {{12, " you ran out of fuel"}, {7, "  ("}, {15, "DUMMY !!"}, {7, ")"}});
@@ -29,9 +29,9 @@ void deliverDiesel(Game& game) {
   s.fuelGauge = 55;
   s.fuel = 55;
   const float hoursLost = std::floor(5 * game.r());
-  s.hoursElapsed = toInt16(static_cast<float>(s.hoursElapsed) + hoursLost);
+  addToInt16(s.hoursElapsed, hoursLost);
   s.expenses += 200;
-  s.hoursAwake = toInt16(static_cast<float>(s.hoursAwake) + hoursLost);
+  addToInt16(s.hoursAwake, hoursLost);
   game.console.printLine({"          You also wasted", hoursLost, "hours by your carelessness."});
   reeferIdleDamage(game);
 }
@@ -39,7 +39,7 @@ void deliverDiesel(Game& game) {
 void reeferIdleDamage(Game& game) {
   GameState& s = game.state;
   if (s.cargoType == 1) {
-    s.cargoDamage = toInt16(static_cast<float>(s.cargoDamage) + std::floor(3 * game.r()));
+    addToInt16(s.cargoDamage, std::floor(3 * game.r()));
     game.console.setColors(11);
     game.console.printLine({"     Sitting with the refer unit off is damaging the oranges."});
     game.console.setColors(7);

@@ -41,8 +41,8 @@ bool patrolTicket(Game& game) {
   c.printLine();
   pause(game, 2);
 
-  s.offenseCount = toInt16(s.offenseCount + 1);
-  s.offenseColor = toInt16(s.offenseColor + 1);
+  addToInt16(s.offenseCount, 1);
+  addToInt16(s.offenseColor, 1);
   const std::int16_t n = s.offenseCount;
 
   // The fourth offence ends the trip, so the count never runs past the table; guard the index anyway.
@@ -54,8 +54,8 @@ bool patrolTicket(Game& game) {
   c.printLine({" offense."});
 
   c.printLine({"     Wait", n, "hours for your hearing."});
-  s.hoursElapsed = toInt16(s.hoursElapsed + n);
-  s.hoursAwake = toInt16(s.hoursAwake + n);
+  addToInt16(s.hoursElapsed, n);
+  addToInt16(s.hoursAwake, n);
 
   if (n > 3) {
     c.setColors(13);

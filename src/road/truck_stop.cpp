@@ -63,8 +63,8 @@ void sellDiesel(Game& game) {
   }
   // The hour booked for the visit after a rest is given back, so buying more after a rest costs no time.
   if (s.fuelAfterRest == 1) {
-    s.hoursAwake = toInt16(s.hoursAwake - 1);
-    s.hoursElapsed = toInt16(s.hoursElapsed - 1);
+    addToInt16(s.hoursAwake, -1);
+    addToInt16(s.hoursElapsed, -1);
   }
   s.fuelAfterRest = 0;
   if (gallons > 0) {
@@ -108,7 +108,7 @@ void visitTruckStop(Game& game) {
   c.printLine();
   s.stopOffered = 1;
   if (!askAndEcho(game, "Truck stop ahead.  Do you want to stop (", ")? ")) {
-    s.hoursAwake = toInt16(s.hoursAwake + 1);
+    addToInt16(s.hoursAwake, 1);
     return;
   }
   s.dieselCents = toInt16(85 + std::floor(35 * game.r()));
@@ -117,7 +117,7 @@ void visitTruckStop(Game& game) {
     sellDiesel(game);
     offerTire(game);
 
-    s.hoursElapsed = toInt16(s.hoursElapsed + 1);
+    addToInt16(s.hoursElapsed, 1);
     s.legsSinceStop = 0;
     s.stopOffered = 0;
     s.buyingAtTruckStop = 0;
@@ -135,7 +135,7 @@ void visitTruckStop(Game& game) {
     if (hours < 1) return;
 
     const int restBegins = hourOfDay(s);
-    s.hoursElapsed = toInt16(static_cast<float>(s.hoursElapsed) + hours);
+    addToInt16(s.hoursElapsed, hours);
     pause(game, 4);
 
     if (s.cargoType == 1) {
@@ -154,7 +154,7 @@ void visitTruckStop(Game& game) {
     if (isDaytime(restBegins))
       c.printLine({"Thanks to the daytime noise, you got only", sleep, "hours real sleep."});
     pause(game, 6);
-    s.hoursSlept = toInt16(static_cast<float>(s.hoursSlept) + sleep);
+    addToInt16(s.hoursSlept, sleep);
     s.hoursAwake = sleep > 3 ? std::int16_t{0} : toInt16(static_cast<float>(s.hoursAwake) * 0.5f);
 
     // The alarm rings in background mode, so the new screen shows while it sounds.

@@ -17,8 +17,6 @@ float parameterOf(const Game& game) { return eventParameter(game.state.waypointC
 // The events that happen with chance 1 - f draw first and end silently when r < f.
 bool skipped(Game& game) { return game.r() < parameterOf(game); }
 
-void addHours(std::int16_t& field, float hours) { field = toInt16(static_cast<float>(field) + hours); }
-
 void printIn(Console& c, int color, std::string_view text) {
   c.setColors(color);
   c.printLine({text});
@@ -34,7 +32,7 @@ void timeZoneChange(Game& game) {
   Console& c = game.console;
   printIn(c, 15, "Time zone changes -- set clock ahead one hour.");
   c.setColors(7);
-  addHours(game.state.hoursElapsed, 1);
+  addToInt16(game.state.hoursElapsed, 1);
   showClock(game);
 }
 
@@ -130,9 +128,9 @@ void weighStation(Game& game) {
   const std::size_t ahead = static_cast<std::size_t>(s.nextWaypoint) + 1;
   if (ahead < kWaypointSlots) s.waypointRoad[route][ahead] = "Arkansas county roads";
   for (std::size_t w = kDetourFirstWaypoint; w < kWaypointSlots; ++w) {
-    s.waypointMilepost[route][w] = toInt16(static_cast<float>(s.waypointMilepost[route][w]) + kDetourMiles);
+    addToInt16(s.waypointMilepost[route][w], kDetourMiles);
   }
-  s.routeMiles[route] = toInt16(static_cast<float>(s.routeMiles[route]) + kDetourMiles);
+  addToInt16(s.routeMiles[route], kDetourMiles);
 }
 
 void rockSlide(Game& game) {
@@ -143,7 +141,7 @@ void rockSlide(Game& game) {
   printIn(c, 11, "A rock slide has blocked the Alleghany Tunnel entrance.");
   c.setColors(12);
   c.printLine({"     The Highway Department will have it cleared in", hours, "hours."});
-  addHours(s.hoursElapsed, hours);
+  addToInt16(s.hoursElapsed, hours);
   pause(game, 2);
 
   if (s.cargoType == 1) {
@@ -158,7 +156,7 @@ void rockSlide(Game& game) {
   const float sleep = hours > 1.0f ? std::floor(0.5f * hours + 0.5f) : 0.0f;
   if (sleep > 0.0f) {
     s.hoursAwake = toInt16(static_cast<float>(s.hoursAwake) * 0.5f);
-    addHours(s.hoursSlept, sleep);
+    addToInt16(s.hoursSlept, sleep);
   }
   c.setColors(7);
   c.printLine({"     While waiting, you got", sleep, "hours of sleep"});
@@ -174,9 +172,9 @@ void reeferFailure(Game& game) {
   printIn(c, 14, "The trailer refrigeration unit has failed endangering the cargo.");
   printIn(c, 15, "     Repairs take 2 hours and cost $100.00.");
   c.setColors(7);
-  s.cargoDamage = toInt16(static_cast<float>(s.cargoDamage) + std::floor(5.0f * game.r()));
-  addHours(s.hoursElapsed, 2);
-  addHours(s.hoursAwake, 2);
+  addToInt16(s.cargoDamage, std::floor(5.0f * game.r()));
+  addToInt16(s.hoursElapsed, 2);
+  addToInt16(s.hoursAwake, 2);
   s.expenses += 100;
   showClock(game);
   pause(game, 2);

@@ -38,7 +38,7 @@ WaypointOutcome passWaypoint(Game& game) {
 
   const int event = eventNumber(s.waypointCodeNow);
   const bool jailed = runEvent(game, event);
-  s.nextWaypoint = toInt16(s.nextWaypoint + 1);
+  addToInt16(s.nextWaypoint, 1);
 
   if (event == kArrivalEvent) return WaypointOutcome::Arrived;
   // Jail ends the game at once; the waypoint's pause belongs to a trip that goes on.

@@ -90,7 +90,7 @@ void chooseCargoAndLoad(Game& game) {
     pause(game, 2);
   }
 
-  s.hoursElapsed = toInt16(s.hoursElapsed + 1);
+  addToInt16(s.hoursElapsed, 1);
 }
 
 }  // namespace haulaby
