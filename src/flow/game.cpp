@@ -23,6 +23,11 @@ void printColored(Console& console, std::initializer_list<Colored> pieces) {
   console.setColors(7);
 }
 
+void printLineIn(Console& console, int color, std::string_view text) {
+  console.setColors(color);
+  console.printLine({text});
+}
+
 bool askYesNo(Game& game, std::string_view text, std::string_view closing) {
   printColored(game.console, {{7, text}, {15, "Y"}, {7, " or "}, {15, "N"}, {7, closing}});
   const std::string key = waitForKeyIn(game, "nyNY");

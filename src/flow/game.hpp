@@ -42,6 +42,9 @@ struct Colored {
 // Prints the pieces on the open line, each in its colour, and leaves colour 7 in force.
 void printColored(Console& console, std::initializer_list<Colored> pieces);
 
+// A whole line in one colour; the colour stays in force after it.
+void printLineIn(Console& console, int color, std::string_view text);
+
 // A yes/no question: the text in 7, "Y" in 15, " or " in 7, "N" in 15, the closing text in 7; the
 // line stays open. Then the answer from n, y, N, Y; returns true for yes. Nothing is echoed.
 bool askYesNo(Game& game, std::string_view text, std::string_view closing);

@@ -27,28 +27,23 @@ void flashCrash(Console& c) {
   }
 }
 
-void printIn(Console& c, int color, std::string_view text) {
-  c.setColors(color);
-  c.printLine({text});
-}
-
 // The first cause that holds is told: the driver's condition, then the weather, then the speed.
 void tellCause(Game& game) {
   const GameState& s = game.state;
   Console& c = game.console;
   if (s.fatigueFactor == 100 || (s.fatigueFactor == 25 && s.speed < 65)) {
-    printIn(c, 11, "                         You fell asleep at the wheel.");
+    printLineIn(c, 11, "                         You fell asleep at the wheel.");
   } else if (s.weatherFactor == 50) {
-    printIn(c, 15, "               You drove off the road into a snow filled ditch.");
+    printLineIn(c, 15, "               You drove off the road into a snow filled ditch.");
   } else if (s.weatherFactor == 10) {
-    printIn(c, 14, "                 You rear-ended a pick-up with no tail lights.");
+    printLineIn(c, 14, "                 You rear-ended a pick-up with no tail lights.");
   } else if (s.speed > 65) {
-    printIn(c, 10, "                                 Speed kills !");
+    printLineIn(c, 10, "                                 Speed kills !");
   } else if (s.weatherFactor > 2) {
-    printIn(c, 9, "               You hit a slick spot and skidded off the road.");
+    printLineIn(c, 9, "               You hit a slick spot and skidded off the road.");
   } else {
-    printIn(c, 13, "                          A drunk driver rammed your rig.");
-    printIn(c, 15, "                                   Tough luck !");
+    printLineIn(c, 13, "                          A drunk driver rammed your rig.");
+    printLineIn(c, 15, "                                   Tough luck !");
   }
 }
 

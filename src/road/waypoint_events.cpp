@@ -17,11 +17,6 @@ float parameterOf(const Game& game) { return eventParameter(game.state.waypointC
 // The events that happen with chance 1 - f draw first and end silently when r < f.
 bool skipped(Game& game) { return game.r() < parameterOf(game); }
 
-void printIn(Console& c, int color, std::string_view text) {
-  c.setColors(color);
-  c.printLine({text});
-}
-
 // The Louisiana ban: the detour through Arkansas starts with the waypoint after the border station.
 constexpr std::size_t kDetourFirstWaypoint = 12;
 constexpr float kDetourMiles = 200;
@@ -30,7 +25,7 @@ constexpr float kDetourMiles = 200;
 
 void timeZoneChange(Game& game) {
   Console& c = game.console;
-  printIn(c, 15, "Time zone changes -- set clock ahead one hour.");
+  printLineIn(c, 15, "Time zone changes -- set clock ahead one hour.");
   c.setColors(7);
   addToInt16(game.state.hoursElapsed, 1);
   showClock(game);
@@ -49,9 +44,9 @@ void payToll(Game& game) {
 void constructionZone(Game& game) {
   if (skipped(game)) return;
   Console& c = game.console;
-  printIn(c, 12, "Construction ahead !!");
+  printLineIn(c, 12, "Construction ahead !!");
   pause(game, 2);
-  printIn(c, 13, "Slow down -- speed limit 35 MPH");
+  printLineIn(c, 13, "Slow down -- speed limit 35 MPH");
   game.state.speedLimit = 35;
   game.state.speedLimitColor = 29;
   c.setColors(7);
@@ -120,8 +115,8 @@ void weighStation(Game& game) {
     return;
   }
 
-  printIn(c, 13, "You are not allowed to enter Louisiana with that load.");
-  printIn(c, 12, "     Take a 200 mile detour through Arkansas with 45 MPH limit.");
+  printLineIn(c, 13, "You are not allowed to enter Louisiana with that load.");
+  printLineIn(c, 12, "     Take a 200 mile detour through Arkansas with 45 MPH limit.");
   c.setColors(7);
   s.speedLimit = 45;
   const std::size_t route = static_cast<std::size_t>(s.route);
@@ -138,7 +133,7 @@ void rockSlide(Game& game) {
   GameState& s = game.state;
   Console& c = game.console;
   float hours = std::floor(6.0f * game.r());
-  printIn(c, 11, "A rock slide has blocked the Alleghany Tunnel entrance.");
+  printLineIn(c, 11, "A rock slide has blocked the Alleghany Tunnel entrance.");
   c.setColors(12);
   c.printLine({"     The Highway Department will have it cleared in", hours, "hours."});
   addToInt16(s.hoursElapsed, hours);
@@ -169,8 +164,8 @@ void reeferFailure(Game& game) {
   if (s.cargoType != 1) return;
   if (skipped(game)) return;
   Console& c = game.console;
-  printIn(c, 14, "The trailer refrigeration unit has failed endangering the cargo.");
-  printIn(c, 15, "     Repairs take 2 hours and cost $100.00.");
+  printLineIn(c, 14, "The trailer refrigeration unit has failed endangering the cargo.");
+  printLineIn(c, 15, "     Repairs take 2 hours and cost $100.00.");
   c.setColors(7);
   addToInt16(s.cargoDamage, std::floor(5.0f * game.r()));
   addToInt16(s.hoursElapsed, 2);
@@ -181,7 +176,7 @@ void reeferFailure(Game& game) {
 }
 
 void outOfFuelWhileWaiting(Game& game) {
-  printIn(game.console, 15, "     You ran out of gas while waiting");
+  printLineIn(game.console, 15, "     You ran out of gas while waiting");
   game.console.setColors(7);
   deliverDiesel(game);
 }
