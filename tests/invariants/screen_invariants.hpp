@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/screen.hpp"
+
+namespace haulaby::invariants {
+
+// What a PC text screen can show: 80 x 25 cells, each row 80 characters, the cursor on a cell,
+// foreground colours 0..31 (16..31 blinking), background 0..7, border 0..15, and the current
+// colours within the same ranges. Gives the first broken rule, or nothing.
+std::optional<std::string> checkScreen(const Screen& screen);
+
+}  // namespace haulaby::invariants
