@@ -9,7 +9,10 @@ namespace haulaby::fuzz {
 // Shows nothing, but holds every screen the game presents to the rules of the PC text screen.
 class CheckedDisplay final : public Display {
  public:
-  void present(const Screen& screen, CursorShape) override { require(invariants::checkScreen(screen)); }
+  void present(const Screen& screen, CursorShape) override { require(watch_.check(screen)); }
+
+ private:
+  invariants::ScreenWatch watch_;
 };
 
 }  // namespace haulaby::fuzz

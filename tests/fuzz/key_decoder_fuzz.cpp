@@ -6,7 +6,7 @@
 
 #include "console/keys.hpp"
 #include "fuzz/fuzz_failure.hpp"
-#include "platform/key_decoder.hpp"
+#include "frontends/terminal/key_decoder.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "flow/game_state.hpp"
+#include "game/game_state.hpp"
 
 namespace haulaby::invariants {
 

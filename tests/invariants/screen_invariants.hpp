@@ -12,4 +12,14 @@ namespace haulaby::invariants {
 // colours within the same ranges. Gives the first broken rule, or nothing.
 std::optional<std::string> checkScreen(const Screen& screen);
 
+// checkScreen for a screen that is shown again and again: one shown as it was the last time (as at
+// every tone of a tune) is not checked again.
+class ScreenWatch {
+ public:
+  std::optional<std::string> check(const Screen& screen);
+
+ private:
+  std::optional<Screen> last_;
+};
+
 }  // namespace haulaby::invariants
