@@ -6,15 +6,15 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev)
 why="to build the game (compiler, CMake, ncurses for the terminal, SDL2 for sound, GoogleTest for the tests)"
 if [[ "${1:-}" == "--with-tests" ]]; then
-  packages+=(tmux)
-  why+=" and tmux for the terminal tests"
+  packages+=(tmux clang libclang-rt-14-dev)
+  why+=", tmux for the terminal tests and clang with its libFuzzer and sanitizer runtimes for the fuzz targets"
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   for tool in g++ cmake make pkg-config; do
     command -v "$tool" >/dev/null 2>&1 || {
       echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, ncurses (wide-character)" \
-           "development files, SDL2 development files (optional, for sound), GoogleTest, and tmux for the tests." >&2
+           "development files, SDL2 development files (optional, for sound), GoogleTest, tmux for the tests, and clang with libFuzzer (optional, for the fuzz targets)." >&2
       exit 1
     }
   done

@@ -18,41 +18,48 @@ std::size_t characters(const std::string& utf8) {
   return count;
 }
 
-bool same(const Screen& a, const Screen& b) {
-  if (a.cursorRow() != b.cursorRow() || a.cursorColumn() != b.cursorColumn() || a.textColor() != b.textColor() ||
-      a.paperColor() != b.paperColor() || a.borderColor() != b.borderColor())
-    return false;
-  // A row's cells lie side by side, so a row compares as one block of bytes.
-  for (int row = 1; row <= kRows; ++row)
-    if (std::memcmp(&a.cell(row, 1), &b.cell(row, 1), kColumns * sizeof(Cell)) != 0) return false;
-  return true;
-}
-
-}  // namespace
-
-std::optional<std::string> ScreenWatch::check(const Screen& screen) {
-  if (last_ && same(*last_, screen)) return std::nullopt;
-  last_ = screen;
-  return checkScreen(screen);
-}
-
-std::optional<std::string> checkScreen(const Screen& screen) {
+std::optional<std::string> checkCursorAndColours(const Screen& screen) {
   if (!within(screen.cursorRow(), 1, kRows) || !within(screen.cursorColumn(), 1, kColumns))
     return "cursor off the screen" + at(screen.cursorRow(), screen.cursorColumn());
   if (!within(screen.textColor(), 0, 31)) return "text colour " + std::to_string(screen.textColor());
   if (!within(screen.paperColor(), 0, 7)) return "background colour " + std::to_string(screen.paperColor());
   if (!within(screen.borderColor(), 0, 15)) return "border colour " + std::to_string(screen.borderColor());
-  for (int row = 1; row <= kRows; ++row) {
-    const std::size_t characterCount = characters(screen.rowText(row));
-    if (characterCount != static_cast<std::size_t>(kColumns))
-      return "row " + std::to_string(row) + " holds " + std::to_string(characterCount) + " cells";
-    const Cell* cells = &screen.cell(row, 1);
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = cells[column - 1];
-      if (cell.foreground > 31) return "foreground " + std::to_string(cell.foreground) + at(row, column);
-      if (cell.background > 7) return "background " + std::to_string(cell.background) + at(row, column);
-    }
+  return std::nullopt;
+}
+
+std::optional<std::string> checkRow(const Screen& screen, int row) {
+  const std::size_t characterCount = characters(screen.rowText(row));
+  if (characterCount != static_cast<std::size_t>(kColumns))
+    return "row " + std::to_string(row) + " holds " + std::to_string(characterCount) + " cells";
+  // A row's cells lie side by side.
+  const Cell* cells = &screen.cell(row, 1);
+  for (int column = 1; column <= kColumns; ++column) {
+    const Cell& cell = cells[column - 1];
+    if (cell.foreground > 31) return "foreground " + std::to_string(cell.foreground) + at(row, column);
+    if (cell.background > 7) return "background " + std::to_string(cell.background) + at(row, column);
   }
+  return std::nullopt;
+}
+
+bool sameRow(const Screen& a, const Screen& b, int row) {
+  return std::memcmp(&a.cell(row, 1), &b.cell(row, 1), kColumns * sizeof(Cell)) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> checkScreen(const Screen& screen) {
+  if (auto broken = checkCursorAndColours(screen)) return broken;
+  for (int row = 1; row <= kRows; ++row)
+    if (auto broken = checkRow(screen, row)) return broken;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScreenWatch::check(const Screen& screen) {
+  if (auto broken = checkCursorAndColours(screen)) return broken;
+  for (int row = 1; row <= kRows; ++row)
+    if (!last_ || !sameRow(*last_, screen, row))
+      if (auto broken = checkRow(screen, row)) return broken;
+  last_ = screen;
   return std::nullopt;
 }
 

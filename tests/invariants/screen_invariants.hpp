@@ -12,8 +12,8 @@ namespace haulaby::invariants {
 // colours within the same ranges. Gives the first broken rule, or nothing.
 std::optional<std::string> checkScreen(const Screen& screen);
 
-// checkScreen for a screen that is shown again and again: one shown as it was the last time (as at
-// every tone of a tune) is not checked again.
+// checkScreen for a screen that is shown again and again: rows that are as they were at the last
+// check (most of them, at every key echoed and every tone of a tune) are not checked again.
 class ScreenWatch {
  public:
   std::optional<std::string> check(const Screen& screen);
