@@ -64,8 +64,20 @@ std::optional<std::string> checkGameState(const GameState& s) {
   // Counts that start at zero and only grow.
   for (const auto& [field, value] : {std::pair{"odometer", s.odometer}, std::pair{"milesDriven", s.milesDriven},
                                      std::pair{"offenseCount", s.offenseCount},
-                                     std::pair{"cargoDamage", s.cargoDamage}})
+                                     std::pair{"cargoDamage", s.cargoDamage}, std::pair{"hoursElapsed", s.hoursElapsed},
+                                     std::pair{"hoursSlept", s.hoursSlept},
+                                     std::pair{"legsSinceStop", s.legsSinceStop},
+                                     std::pair{"exhaustedCount", s.exhaustedCount},
+                                     std::pair{"fatigueFactor", s.fatigueFactor},
+                                     std::pair{"weatherFactor", s.weatherFactor}})
     if (auto broken = outside<I>(field, value, 0, 32767)) return broken;
+  // Flags.
+  for (const auto& [field, value] : {std::pair{"stopOffered", s.stopOffered},
+                                     std::pair{"buyingAtTruckStop", s.buyingAtTruckStop},
+                                     std::pair{"policeStopped", s.policeStopped}})
+    if (auto broken = outside<I>(field, value, 0, 1)) return broken;
+  // The number the title shows while it waits for the space bar.
+  if (auto broken = outside<I>("seedCandidate", s.seedCandidate, 0, 10000)) return broken;
   if (auto broken = outside<float>("spareTires", s.spareTires, 0, 1e9f)) return broken;
   if (auto broken = outside<float>("tripsMade", s.tripsMade, 0, 1e9f)) return broken;
   return std::nullopt;

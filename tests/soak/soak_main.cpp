@@ -9,7 +9,7 @@
 //
 //   haulaby_soak script SEED
 //
-// prints the replay script of one game, to see what it did.
+// prints the replay script of one game, to see what it did, with the way the soak saw it end.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -37,7 +37,10 @@ unsigned long number(const char* text, const char* what) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "script") {
-    std::cout << haulaby::soak::playSoakGame(static_cast<std::uint32_t>(number(argv[2], "SEED")), kMaxKeys).script;
+    const auto outcome = haulaby::soak::playSoakGame(static_cast<std::uint32_t>(number(argv[2], "SEED")), kMaxKeys);
+    // The end as the replay's last line names it, so that a replay of the script can be checked against it.
+    static const char* const kEnds[] = {"farewell", "out of keys", "broken"};
+    std::cout << "# the soak's end: " << kEnds[static_cast<int>(outcome.end)] << '\n' << outcome.script;
     return 0;
   }
   if (argc < 3 || argc > 4) {
