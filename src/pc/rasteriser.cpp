@@ -49,6 +49,17 @@ std::uint32_t cellLook(const TextCell& cell, bool textVisible, std::uint32_t cur
          (std::uint32_t{cell.background & 0x07u} << 12) | (foregroundShown << 15) | (cursor << 16);
 }
 
+// For every four columns of a pattern (the leftmost in bit 3), a word per column: all ones where lit.
+constexpr std::array<std::array<std::uint32_t, 4>, 16> kNibbleMasks = [] {
+  std::array<std::array<std::uint32_t, 4>, 16> masks{};
+  for (unsigned nibble = 0; nibble < 16; ++nibble) {
+    for (unsigned x = 0; x < 4; ++x) {
+      masks[nibble][x] = (nibble >> (3 - x)) & 1u ? 0xFFFFFFFFu : 0u;
+    }
+  }
+  return masks;
+}();
+
 // The VGA's ninth column: the line-drawing characters 0xC0..0xDF repeat their eighth column into it, so
 // that horizontal lines join from cell to cell; every other character leaves it in the background.
 std::uint16_t ninthColumnPattern(int character, std::uint8_t line) {
@@ -90,6 +101,7 @@ void Rasteriser::drawCell(int index, std::uint32_t look) {
   const auto& palette = paletteWords();
   const std::uint32_t foreground = palette[(look >> 8) & 0x0Fu];
   const std::uint32_t background = palette[(look >> 12) & 0x07u];
+  const std::uint32_t difference = foreground ^ background;
   const bool foregroundShown = (look >> 15) & 1u;
   const std::uint32_t cursor = look >> 16;
   const int cursorTop = cursor == kUnderline ? kUnderlineTop : cursor == kLowerHalf ? kLowerHalfTop : kCellHeight;
@@ -102,9 +114,15 @@ void Rasteriser::drawCell(int index, std::uint32_t look) {
   for (int line = 0; line < kCellHeight; ++line, out += kWidth) {
     // The cursor covers its lines whole, in the foreground colour, whether or not the text shows.
     const unsigned pattern = line >= cursorTop ? 0x1FFu : foregroundShown ? patterns[line] : 0u;
-    for (int x = 0; x < kCellWidth; ++x) {
-      out[x] = (pattern >> (kCellWidth - 1 - x)) & 1u ? foreground : background;
+    // Branch-free, four columns a lookup: a lit column takes every bit in which the foreground differs
+    // from the background.
+    const auto& left = kNibbleMasks[pattern >> 5];
+    const auto& middle = kNibbleMasks[(pattern >> 1) & 0x0Fu];
+    for (int x = 0; x < 4; ++x) {
+      out[x] = background ^ (difference & left[x]);
+      out[4 + x] = background ^ (difference & middle[x]);
     }
+    out[8] = background ^ (difference & (0u - (pattern & 1u)));
   }
 }
 
