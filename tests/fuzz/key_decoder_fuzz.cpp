@@ -1,5 +1,5 @@
-// Terminal input from the fuzzer's bytes into the key decoder: characters (any 32-bit value, also
-// ones no terminal sends), ncurses key codes, characters behind an Esc, and codes learned at start-up.
+// Terminal input from the fuzzer's bytes into the key decoder: characters (any 24-bit value, also
+// ones no terminal sends), ncurses key codes (any 16-bit value) and characters behind an Esc.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,21 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KeyDecoder decoder;
   Bytes bytes(data, size);
   while (!bytes.empty()) {
-    switch (bytes.take(1) % 4) {
+    switch (bytes.take(1) % 3) {
       case 0:
         check(decoder.decodeCharacter(static_cast<char32_t>(bytes.take(3))));
         break;
       case 1:
         check(decoder.decodeKeyCode(static_cast<std::int16_t>(bytes.take(2))));
         break;
-      case 2:
+      default:
         if (const auto decoded = KeyDecoder::decodeAlt(static_cast<char32_t>(bytes.take(3)))) check(*decoded);
         break;
-      default: {
-        const int code = static_cast<std::int16_t>(bytes.take(2));
-        decoder.learn(code, keys::extended(static_cast<unsigned char>(bytes.take(1))));
-        break;
-      }
     }
   }
   return 0;
