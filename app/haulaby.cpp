@@ -4,25 +4,24 @@
 #include <memory>
 
 #include "console/audio_out.hpp"
-#include "console/console.hpp"
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
-#include "flow/game.hpp"
-#include "flow/game_flow.hpp"
-#include "platform/ncurses_terminal.hpp"
-#include "platform/system_clock.hpp"
+#include "console/system_clock.hpp"
+#include "flow/play_game.hpp"
+#include "frontends/terminal/ncurses_terminal.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
 // (the speaker's timeline keeps the pacing either way).
 #ifdef HAULABY_HAVE_SDL2
-#include "platform/sdl_audio.hpp"
+#include "frontends/sdl/sdl_audio.hpp"
+#include "frontends/sdl/terminal_audio_guard.hpp"
 #endif
 
 namespace {
 
 std::unique_ptr<haulaby::AudioOut> openAudio() {
 #ifdef HAULABY_HAVE_SDL2
-  haulaby::SdlAudioOpening opening = haulaby::openSdlAudio();
+  haulaby::SdlAudioOpening opening = haulaby::openSdlAudio(haulaby::guardAudioForTerminal);
   if (opening.audio) return std::move(opening.audio);
 #endif
   return std::make_unique<haulaby::SilentAudio>();
@@ -42,11 +41,9 @@ int main() {
   }
   NcursesTerminal& terminal = *opening.terminal;
   RandomGenerator random;
-  Console console(terminal, terminal, clock, *audio);
-  Game game(console, random);
   int status = 0;
   try {
-    runGame(game);
+    playGame({terminal, terminal, clock, *audio, random});
   } catch (const ForcedEnd&) {
     status = terminal.exitStatus();
   } catch (const std::exception& error) {

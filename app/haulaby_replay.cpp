@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "flow/game_flow.hpp"
+#include "flow/play_game.hpp"
 #include "replay/script.hpp"
 #include "replay/virtual_machine.hpp"
 
@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    haulaby::playScript(std::get<haulaby::Script>(reading), std::cout,
-                        [](haulaby::Game& game) { haulaby::runGame(game); });
+    haulaby::playScript(std::get<haulaby::Script>(reading), std::cout, haulaby::playGame);
   } catch (const std::exception& fault) {
     std::cout.flush();
     std::cerr << "haulaby-replay: internal fault: " << fault.what() << '\n';

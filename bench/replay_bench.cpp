@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "flow/game_flow.hpp"
+#include "flow/play_game.hpp"
 #include "replay/script.hpp"
 #include "replay/virtual_machine.hpp"
 
@@ -23,7 +23,7 @@ void BM_ReplayTwentyLegs(benchmark::State& state) {
   const auto& parsed = std::get<haulaby::Script>(script);
   for (auto _ : state) {
     std::ostringstream out;
-    haulaby::playScript(parsed, out, haulaby::runGame);
+    haulaby::playScript(parsed, out, haulaby::playGame);
     benchmark::DoNotOptimize(out.str().size());
   }
 }

@@ -5,7 +5,9 @@ namespace haulaby {
 Console::Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audio, ConsoleEvents* events)
     : waiter_(screen_, display, keys, clock),
       speaker_(audio, waiter_, events),
-      keyboard_(screen_, waiter_, speaker_, events) {}
+      keyboard_(screen_, waiter_, speaker_, events) {
+  if (events != nullptr) events->consoleOpened(screen_);
+}
 
 void Console::busyPause(int count) {
   // The old count took no noticeable time; a millisecond a count lets a flashing colour be seen.

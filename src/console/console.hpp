@@ -12,6 +12,7 @@
 #include "console/display.hpp"
 #include "console/key_source.hpp"
 #include "console/keyboard.hpp"
+#include "console/ports.hpp"
 #include "console/print_item.hpp"
 #include "console/screen.hpp"
 #include "console/speaker.hpp"
@@ -24,6 +25,8 @@ namespace haulaby {
 class Console {
  public:
   Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audio, ConsoleEvents* events = nullptr);
+  // The console over a machine's ports (the random source is the game's, not the console's).
+  explicit Console(const Ports& ports) : Console(ports.display, ports.keys, ports.clock, ports.audio, ports.events) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 

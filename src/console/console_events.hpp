@@ -2,6 +2,8 @@
 
 namespace haulaby {
 
+class Screen;
+
 enum class SoundMode { Foreground, Background };
 
 // What the console tells an observer (the headless runner's transcript). Every call has an empty
@@ -9,6 +11,8 @@ enum class SoundMode { Foreground, Background };
 class ConsoleEvents {
  public:
   virtual ~ConsoleEvents() = default;
+  // The console that reports here exists; `screen` is its text screen, valid as long as the console.
+  virtual void consoleOpened(const Screen& /*screen*/) {}
   // The game asked the speaker for a tone; the length is carried to 1/32 of a tick.
   virtual void toneRequested(int /*frequency*/, int /*lengthIn32ndTicks*/) {}
   // The game asked for a tone of length 0: silence now, drop what waits.

@@ -4,7 +4,7 @@
 
 #include "console/int16.hpp"
 #include "console/tune_player.hpp"
-#include "road/clock_line.hpp"
+#include "game/clock_line.hpp"
 
 namespace haulaby {
 

@@ -5,7 +5,7 @@
 #include "flow/farewell.hpp"
 #include "flow/instructions.hpp"
 #include "flow/title.hpp"
-#include "flow/trip_start.hpp"
+#include "game/trip_start.hpp"
 #include "road/crash.hpp"
 #include "road/drive_trip.hpp"
 #include "trip/departure.hpp"

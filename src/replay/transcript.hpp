@@ -21,8 +21,8 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
  public:
   Transcript(std::ostream& out, Clock& clock) : out_(out), clock_(clock) {}
 
-  // The screen to show; set once the console that owns it exists.
-  void watch(const Screen& screen) { screen_ = &screen; }
+  // The screen to show is the one of the console that reports here.
+  void consoleOpened(const Screen& screen) override { screen_ = &screen; }
 
   void toneRequested(int frequency, int lengthIn32ndTicks) override;
   void toneStopped() override;

@@ -6,19 +6,14 @@
 namespace haulaby {
 
 VirtualMachine::VirtualMachine(const Script& script, std::ostream& out)
-    : clock(script.startOfDay),
-      transcript(out, clock),
-      keys(clock, random, script.keys, &transcript),
-      console(display, keys, clock, audio, &transcript),
-      game(console, random) {
-  transcript.watch(console.screen());
+    : clock(script.startOfDay), transcript(out, clock), keys(clock, random, script.keys, &transcript) {
   keys.apply(script.atStart);
 }
 
-void playScript(const Script& script, std::ostream& out, const std::function<void(Game&)>& play) {
+void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play) {
   VirtualMachine machine(script, out);
   try {
-    play(machine.game);
+    play(machine.ports());
   } catch (const ForcedEnd& end) {
     machine.transcript.end(end.what());
     return;

@@ -4,9 +4,8 @@
 #include <ostream>
 
 #include "console/audio_out.hpp"
-#include "console/console.hpp"
 #include "console/display.hpp"
-#include "flow/game.hpp"
+#include "console/ports.hpp"
 #include "replay/script.hpp"
 #include "replay/scripted_random.hpp"
 #include "replay/transcript.hpp"
@@ -21,13 +20,15 @@ class VirtualDisplay final : public Display {
   void present(const Screen&, CursorShape) override {}
 };
 
-// Everything a script plays on: virtual clock, scripted keys and random values, a silent speaker
-// whose requests go to the transcript, and a console and game over them. The effects that stand
-// before the script's first key directive are in force from the start.
+// The ports a script plays on: virtual clock, scripted keys and random values, a silent speaker whose
+// requests go to the transcript. The effects that stand before the script's first key directive are
+// in force from the start.
 struct VirtualMachine {
   VirtualMachine(const Script& script, std::ostream& out);
   VirtualMachine(const VirtualMachine&) = delete;
   VirtualMachine& operator=(const VirtualMachine&) = delete;
+
+  Ports ports() { return {display, keys, clock, audio, random, &transcript}; }
 
   VirtualClock clock;
   ScriptedRandom random;
@@ -35,13 +36,11 @@ struct VirtualMachine {
   VirtualKeys keys;
   VirtualDisplay display;
   SilentAudio audio;
-  Console console;
-  Game game;
 };
 
-// Plays the script on a fresh virtual machine with `play` as the game, and writes the whole transcript
-// to `out`, end line included. An end forced by the script (out of keys, out of random values) is a
-// normal end of the run; any other exception is a fault and passes through.
-void playScript(const Script& script, std::ostream& out, const std::function<void(Game&)>& play);
+// Plays the script on a fresh virtual machine with `play` as the program over its ports, and writes
+// the whole transcript to `out`, end line included. An end forced by the script (out of keys, out of
+// random values) is a normal end of the run; any other exception is a fault and passes through.
+void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play);
 
 }  // namespace haulaby

@@ -1,6 +1,6 @@
 #include "road/dashboard.hpp"
 
-#include "road/clock_line.hpp"
+#include "game/clock_line.hpp"
 
 namespace haulaby {
 

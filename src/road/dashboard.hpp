@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game.hpp"
+#include "game/prompts.hpp"
 
 namespace haulaby {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/int16.hpp"
-#include "road/clock_line.hpp"
+#include "game/clock_line.hpp"
 #include "road/fuel.hpp"
 #include "trip/tire_purchase.hpp"
 

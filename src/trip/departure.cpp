@@ -1,6 +1,6 @@
 #include "trip/departure.hpp"
 
-#include "road/clock_line.hpp"
+#include "game/clock_line.hpp"
 #include "trip/tire_purchase.hpp"
 
 namespace haulaby {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game_state.hpp"
+#include "game/game_state.hpp"
 
 namespace haulaby {
 

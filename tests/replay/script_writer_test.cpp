@@ -10,9 +10,11 @@
 
 #include "replay/script_reading.hpp"
 
+#include "console/console.hpp"
 #include "console/forced_end.hpp"
 #include "console/keys.hpp"
 #include "console/random_generator.hpp"
+#include "game/game.hpp"
 #include "replay/recording_keys.hpp"
 #include "replay/recording_random.hpp"
 #include "replay/virtual_machine.hpp"
@@ -59,7 +61,7 @@ void smallGame(Game& game, Seen& seen) {
 }
 
 Seen playSmallGame(KeySource& keys, RandomSource& random, VirtualMachine& machine) {
-  Console console(machine.display, keys, machine.clock, machine.audio);
+  Console console({machine.display, keys, machine.clock, machine.audio, random});
   Game game(console, random);
   Seen seen;
   try {

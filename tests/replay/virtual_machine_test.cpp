@@ -12,8 +12,10 @@
 
 #include "replay/script_reading.hpp"
 
+#include "console/console.hpp"
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
+#include "game/game.hpp"
 
 namespace haulaby {
 namespace {
@@ -22,7 +24,11 @@ using test::read;
 
 std::string play(const std::string& script, const std::function<void(Game&)>& game) {
   std::ostringstream out;
-  playScript(read(script), out, game);
+  playScript(read(script), out, [&](const Ports& ports) {
+    Console console(ports);
+    Game machineGame(console, ports.random);
+    game(machineGame);
+  });
   return out.str();
 }
 
@@ -239,7 +245,7 @@ TEST(Transcript, WritesScreensWithTheirColoursCursorAndBorder) {
 
 TEST(Transcript, AFaultOfTheGameIsNoEndOfTheRun) {
   std::ostringstream out;
-  EXPECT_THROW(playScript(read("keys a\n"), out, [](Game&) { throw std::runtime_error("broken"); }), std::runtime_error);
+  EXPECT_THROW(playScript(read("keys a\n"), out, [](const Ports&) { throw std::runtime_error("broken"); }), std::runtime_error);
   EXPECT_EQ(out.str().find("=== end"), std::string::npos);
 }
 

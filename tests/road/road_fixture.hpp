@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/screen.hpp"
-#include "flow/game_state.hpp"
+#include "game/game_state.hpp"
 #include "support/test_machine.hpp"
 #include "trip/route_table.hpp"
 

@@ -13,7 +13,7 @@
 #include "console/display.hpp"
 #include "console/key_source.hpp"
 #include "console/random_source.hpp"
-#include "flow/game.hpp"
+#include "game/prompts.hpp"
 
 namespace haulaby::test {
 

@@ -1,0 +1,52 @@
+// A small program on the real terminal for the tmux tests: what the game shows only by chance
+// (a blinking speed limit) and every colour, on the same console the game uses.
+//   screen 1: "PROBE ONE", the 16 colours, box characters, a blinking "40"; waits for a key
+//   screen 2: "PROBE TWO", nothing blinking; a typed line, then "GOT: " and the line; waits for a key
+#include <cstdio>
+
+#include "console/audio_out.hpp"
+#include "console/console.hpp"
+#include "console/forced_end.hpp"
+#include "frontends/terminal/ncurses_terminal.hpp"
+#include "console/system_clock.hpp"
+
+int main() {
+  using namespace haulaby;
+  SystemClock clock;
+  NcursesTerminal::Opening opening = NcursesTerminal::open(clock);
+  if (!opening.terminal) {
+    std::fprintf(stderr, "terminal_probe: %s\n", opening.error.c_str());
+    return 1;
+  }
+  NcursesTerminal& terminal = *opening.terminal;
+  SilentAudio audio;
+  Console console(terminal, terminal, clock, audio);
+  try {
+    console.setColors(7, 0, 4);
+    console.clearScreen();
+    console.printLine({"PROBE ONE"});
+    for (int colour = 0; colour < 16; ++colour) {
+      console.setColors(colour);
+      console.printOn({std::string(1, "0123456789ABCDEF"[colour])});
+    }
+    console.setColors(7);
+    console.printLine();
+    console.printLine({"\xC9\xCD\xCB\xBB \xBA \xC8\xCD\xCA\xBC"});  // ╔═╦╗ ║ ╚═╩╝
+    console.printOn({"Speed Limit: "});
+    console.setColors(31);
+    console.printLine({"40"});
+    console.setColors(7);
+    console.waitForKey();
+
+    console.clearScreen();
+    console.printLine({"PROBE TWO"});
+    const std::string line = console.inputText("Type");
+    console.printLine({"GOT: " + line + "."});
+    console.waitForKey();
+  } catch (const ForcedEnd&) {
+    terminal.close();
+    return terminal.exitStatus();
+  }
+  terminal.close();
+  return 0;
+}
