@@ -14,7 +14,13 @@ std::string RecordingKeys::pollKey() {
   return key;
 }
 
+void RecordingKeys::discardTypeAhead() {
+  writer_.endDirective();
+  keys_.discardTypeAhead();
+}
+
 void RecordingKeys::waitUntil(double deadline, bool wakeOnKey) {
+  if (!wakeOnKey) writer_.endDirective();
   if (wakeOnKey && std::isinf(deadline)) writer_.waitForKeyWithoutDeadline();
   writer_.flush();
   keys_.waitUntil(deadline, wakeOnKey);

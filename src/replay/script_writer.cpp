@@ -78,6 +78,10 @@ void ScriptWriter::closeLine() {
   valuesOnLine_ = 0;
 }
 
+void ScriptWriter::closeKeyLine() {
+  if (line_ == Line::Keys || line_ == Line::Named) closeLine();
+}
+
 void ScriptWriter::writeIdle() {
   if (idleReads_ == 0) return;
   closeLine();

@@ -12,7 +12,8 @@ namespace haulaby {
 // written to the stream as it comes; flush() hands it on, so that a game cut short keeps its script
 // up to that moment.
 //
-// Keys go into `keys` directives (an Enter ends one, as "\r"); extended keys and control characters
+// Keys go into `keys` directives (an Enter ends one, as "\r", and so does endDirective()); extended
+// keys and control characters
 // into `key` directives by name; values into `random` lines of a few values each; a run of reads that
 // found nothing into `idle N`, written when the run ends (at the next key read, or at finish()).
 class ScriptWriter {
@@ -31,6 +32,10 @@ class ScriptWriter {
   // not written: with nothing done in between, the replay's read finds the key at once, and a wait
   // without a deadline measures no time, so the game goes the same way.
   void waitForKeyWithoutDeadline();
+  // The keys read so far answer what the game asked: the next key starts a directive of its own, so
+  // that the replay shows the screen before it. Said at a discard of type-ahead and at a wait that
+  // no key can end (a pause, a tone), where the game moves on to something new.
+  void endDirective() { closeKeyLine(); }
   // The game drew this value (0 <= value < 1).
   void randomDrawn(float value);
 
@@ -44,6 +49,7 @@ class ScriptWriter {
   enum class Line { None, Keys, Named, Random };
   void open(Line kind, std::string_view directive);
   void closeLine();
+  void closeKeyLine();
   void writeIdle();
 
   std::ostream& out_;

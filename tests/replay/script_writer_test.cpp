@@ -121,6 +121,7 @@ TEST(ScriptWriter, WritesTheHeadThenWhatHappenedInOrder) {
     writer.nothingRead();
     writer.nothingRead();
     writer.keyRead(" ");
+    writer.endDirective();
     writer.keyRead(" ");
     writer.nothingRead();
     writer.waitForKeyWithoutDeadline();  // the read just before this wait is not written
@@ -144,7 +145,8 @@ TEST(ScriptWriter, WritesTheHeadThenWhatHappenedInOrder) {
             "random 0.5 0.25 0.125 0.0625 0.75 0.875\n"
             "random 0.100000001\n"
             "idle 3\n"
-            "keys \\s 5\n"
+            "keys \\s\n"
+            "keys \\s5\n"
             "key Left Del\n"
             "keys \\\\\\r\n"
             "keys \\r\n"
