@@ -4,9 +4,9 @@
 set -euo pipefail
 
 # To build and play: the compiler and build tools, gzip for the manual pages, the PC screen font,
-# ncurses for the terminal and SDL2 for sound.
-packages=(g++ cmake make pkg-config gzip console-data libncurses-dev libsdl2-dev)
-why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for sound)"
+# ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen (haulaby-shot, the icons).
+packages=(g++ cmake make pkg-config gzip console-data libncurses-dev libsdl2-dev libpng-dev)
+why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen)"
 for option in "$@"; do
   case "$option" in
     --with-tests)
@@ -29,7 +29,8 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
   for tool in g++ cmake make pkg-config gzip; do
     command -v "$tool" >/dev/null 2>&1 || {
       echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, gzip, ncurses (wide-character)" \
-           "development files, SDL2 development files (optional, for sound), GoogleTest, tmux for the tests," \
+           "development files, SDL2 and libpng development files (optional, for sound and haulaby-shot)," \
+           "GoogleTest, tmux for the tests," \
            "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
            "and the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)." >&2
       exit 1

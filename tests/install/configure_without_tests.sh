@@ -3,7 +3,7 @@
 # then be missing altogether.
 . "$(dirname "$0")/install_lib.sh"
 SOURCE=$2
-ICONS=
+SHOT=
 
 cmake -G "Unix Makefiles" -S "$SOURCE" -B "$SCRATCH/build" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   >"$SCRATCH/configure.log" 2>&1 || {

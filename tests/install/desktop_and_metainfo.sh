@@ -15,6 +15,12 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate r
 grep -qx 'Exec=haulaby --window' "$desktop" || fail "the entry does not start the window"
 grep -qx 'Terminal=false' "$desktop" || fail "the entry asks for a terminal"
 grep -qx 'Icon=haulaby' "$desktop" || fail "the entry names another icon"
+if [ "$SHOT" = shot ]; then
+  for size in 32 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/haulaby.png
+    [ "$(file -b "$icon" | cut -d, -f1-2)" = "PNG image data, $size x $size" ] || fail "the $size icon: $(file -b "$icon")"
+  done
+fi
 
 report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $report"
 grep -qF '<launchable type="desktop-id">haulaby.desktop</launchable>' "$metainfo" ||

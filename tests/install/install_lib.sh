@@ -1,10 +1,10 @@
 # Helpers for the tests of what `make install` and `make package` put on a system. Each test sources
-# this file with the build folder as its first argument and "icons" as its second when haulaby-shot
+# this file with the build folder as its first argument and "shot" as its second when haulaby-shot
 # is built; it gets a scratch folder of its own, removed again on exit.
 
 set -u
 BUILD=$1
-ICONS=${2:-}
+SHOT=${2:-}
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/haulaby-$(basename "$0" .sh).XXXXXX")
 trap 'rm -rf "$SCRATCH"' EXIT
 FAILURES=0
@@ -27,8 +27,9 @@ expected_files() {
   {
     echo "$programs/haulaby"
     echo "$programs/haulaby-replay"
-    if [ "$ICONS" = icons ]; then
+    if [ "$SHOT" = shot ]; then
       echo "$programs/haulaby-shot"
+      echo share/man/man6/haulaby-shot.6.gz
       for size in 32 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/haulaby.png"; done
     fi
     echo share/applications/haulaby.desktop

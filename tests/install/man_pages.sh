@@ -5,7 +5,9 @@ needs man man-db
 
 prefix=$SCRATCH/prefix
 install_into "$prefix" || finish
-for page in haulaby haulaby-replay; do
+pages=(haulaby haulaby-replay)
+[ "$SHOT" = shot ] && pages+=(haulaby-shot)
+for page in "${pages[@]}"; do
   file=$prefix/share/man/man6/$page.6.gz
   warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page(6) renders with warnings: $warnings"
