@@ -1,14 +1,18 @@
-# The two commands of the README: `make play` and `make test`; `make fuzz` runs the fuzz targets longer.
+# The commands of the README: `make play`, `make test`, `make install` and `make package`; `make fuzz`
+# runs the fuzz targets longer.
 PRESET ?= default
 BUILD_DIR := $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
+# Only `make test` builds the tests (and needs GoogleTest); the other goals build the programs alone.
+TESTING := $(if $(filter test test-%,$(MAKECMDGOALS)),ON,OFF)
 
 # Whether clang can build a libFuzzer target with both sanitizers (asked when needed, after deps).
 HAVE_LIBFUZZER = printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
   clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - >/dev/null 2>&1
 
-.PHONY: play test test-default test-sanitize test-fuzz fuzz fuzz-build build configure deps clean
+.PHONY: play test test-default test-sanitize test-fuzz fuzz fuzz-build install package build configure deps clean
 # One step after another; each step runs its builds and tests JOBS wide.
 .NOTPARALLEL:
 
@@ -16,19 +20,19 @@ play: build
 	@$(BUILD_DIR)/haulaby
 
 # The game and all its tests; the sanitizer build with the soak and the tests of what it does not
-# reach (the tmux tests and the layout probes show nothing new there); short fuzz runs where clang
-# has libFuzzer.
+# reach (the tmux tests, the layout probes and the install checks show nothing new there); short fuzz
+# runs where clang has libFuzzer.
 test: test-default test-sanitize test-fuzz
 
 test-default: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 	@ctest --preset default -j $(JOBS)
 
 test-sanitize: deps
-	@cmake --preset sanitize >/dev/null
+	@cmake --preset sanitize -DBUILD_TESTING=ON >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
-	@ctest --preset sanitize -j $(JOBS) -LE 'terminal|layout'
+	@ctest --preset sanitize -j $(JOBS) -LE 'terminal|layout|install'
 
 test-fuzz: deps
 	@if $(HAVE_LIBFUZZER); then \
@@ -45,14 +49,22 @@ fuzz-build:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD_DIR) && cpack
+	@echo "haulaby: the packages are in $(BUILD_DIR)/"
+
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DBUILD_TESTING=$(TESTING) >/dev/null
 
 deps:
-	@tools/ensure-deps.sh $(if $(filter test test-% fuzz,$(MAKECMDGOALS)),--with-tests)
+	@tools/ensure-deps.sh $(if $(filter test test-% fuzz,$(MAKECMDGOALS)),--with-tests) \
+	  $(if $(filter package,$(MAKECMDGOALS)),--with-package)
 
 clean:
 	rm -rf build build-sanitize build-fuzz
