@@ -14,6 +14,7 @@ constexpr std::uint8_t kKey = 0x00;
 constexpr std::uint8_t kAheadKey = 0x80;
 constexpr std::uint8_t kRandomValue = 0xC0;
 constexpr std::uint8_t kStrict = 0xFE;
+constexpr std::uint8_t kIdle = 0xFF;
 constexpr double kValueSteps = 16777216.0;  // 2^24
 constexpr int kSecondsPerDay = 86400;
 
@@ -63,14 +64,19 @@ Script readGameInput(std::span<const std::uint8_t> bytes, std::size_t maxKeys) {
   auto pending = [&]() -> ScriptEffects& { return script.keys.empty() ? script.atStart : script.keys.back().after; };
   while (!reader.empty()) {
     const auto tag = static_cast<std::uint8_t>(reader.take(1));
-    if (tag < kAheadKey) {
+    if (tag < kAheadKey || tag == kIdle) {
       if (script.keys.size() == maxKeys) break;
-      script.keys.push_back(ScriptedKey{reader.key(), {}, false, {}});
+      ScriptedKey key;
+      if (tag == kIdle)
+        key.idleReads = std::max(1, static_cast<int>(reader.take(1)));
+      else
+        key.key = reader.key();
+      script.keys.push_back(std::move(key));
     } else if (tag < kRandomValue) {
       pending().aheadKeys.push_back(reader.key());
     } else if (tag < kStrict) {
       pending().randomValues.push_back(static_cast<float>(reader.take(3) / kValueSteps));
-    } else if (tag == kStrict) {
+    } else {
       pending().strict = true;
     }
   }
@@ -83,7 +89,10 @@ std::vector<std::uint8_t> writeGameInput(const Script& script) {
                                    static_cast<std::uint8_t>(seconds)};
   writeEffects(out, script.atStart);
   for (const ScriptedKey& key : script.keys) {
-    writeKey(out, kKey, key.key);
+    // An idle of more than 255 reads is written as several.
+    for (int reads = key.idleReads; reads > 0; reads -= 255)
+      out.insert(out.end(), {kIdle, static_cast<std::uint8_t>(std::min(reads, 255))});
+    if (key.idleReads == 0) writeKey(out, kKey, key.key);
     writeEffects(out, key.after);
   }
   return out;

@@ -16,9 +16,11 @@ namespace haulaby::fuzz {
 //   0x80..0xBF  a key typed ahead, written as a key
 //   0xC0..0xFD  a random value: three bytes n, the value n / 2^24 (exact in single precision)
 //   0xFE        strict: from here a draw that finds no value left ends the run
-//   0xFF        nothing (room for the fuzzer to move things around)
-// Random values, keys typed ahead and strict take effect after the key before them, as the
-// directives of a script do. At most `maxKeys` keys are read, so that every input ends soon.
+//   0xFF        idle: one byte n, the next n reads (at least 1) that find the keyboard queue empty
+//               find no key
+// Random values, keys typed ahead and strict take effect after the key (or idle) before them, as
+// the directives of a script do. At most `maxKeys` keys and idles are read, so that every input
+// ends soon.
 Script readGameInput(std::span<const std::uint8_t> bytes, std::size_t maxKeys);
 
 // The input that reads as the script (for the seed corpus, made from the replay scripts). Random

@@ -27,7 +27,10 @@ void checkScript(const Script& script) {
   if (!(script.startOfDay >= 0 && script.startOfDay < 86400)) fuzz::fail("a start of day at " + std::to_string(script.startOfDay));
   checkEffects(script.atStart);
   for (const ScriptedKey& key : script.keys) {
-    if (key.key.size() != 1 && !keys::isExtended(key.key)) fuzz::fail("a key of " + std::to_string(key.key.size()) + " characters");
+    if (key.idleReads < 0) fuzz::fail("an idle of " + std::to_string(key.idleReads) + " reads");
+    if (key.idleReads > 0 && !key.key.empty()) fuzz::fail("an idle that types a key");
+    if (key.idleReads == 0 && key.key.size() != 1 && !keys::isExtended(key.key))
+      fuzz::fail("a key of " + std::to_string(key.key.size()) + " characters");
     if (key.firstOfDirective == key.directive.empty()) fuzz::fail("a directive's first key without its text");
     checkEffects(key.after);
   }
