@@ -43,7 +43,7 @@ test-fuzz: deps
 
 # Every fuzz target at once for FUZZ_SECONDS; what they find stays in build-fuzz/tests/fuzz/.
 fuzz: deps fuzz-build
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 300 ))
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_CORPUS=1 ctest --preset fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
 fuzz-build:
 	@cmake --preset fuzz >/dev/null
