@@ -27,6 +27,8 @@ class Console {
   Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audio, ConsoleEvents* events = nullptr);
   // The console over a machine's ports (the random source is the game's, not the console's).
   explicit Console(const Ports& ports) : Console(ports.display, ports.keys, ports.clock, ports.audio, ports.events) {}
+  // Tells the observer that the console is going.
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -70,6 +72,7 @@ class Console {
   Waiter waiter_;
   Speaker speaker_;
   Keyboard keyboard_;
+  ConsoleEvents* events_;
 };
 
 }  // namespace haulaby

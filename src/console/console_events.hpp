@@ -15,6 +15,8 @@ class ConsoleEvents {
   virtual ~ConsoleEvents() = default;
   // The console that reports here exists; `screen` is its text screen, valid as long as the console.
   virtual void consoleOpened(const Screen& /*screen*/) {}
+  // That console is going: its screen is valid no longer.
+  virtual void consoleClosed() {}
   // The game asked the speaker for a tone; the length is carried to 1/32 of a tick.
   virtual void toneRequested(int /*frequency*/, int /*lengthIn32ndTicks*/) {}
   // The game asked for a tone of length 0: silence now, drop what waits.

@@ -41,6 +41,12 @@ void Transcript::directiveBegins(std::string_view directive) {
   writeScreen("before " + std::string(directive), cursor_);
 }
 
+void Transcript::consoleClosed() {
+  if (screen_ == nullptr) return;
+  closedScreen_ = *screen_;
+  screen_ = &*closedScreen_;
+}
+
 void Transcript::end(std::string_view how) {
   writeScreen("at end", cursor_);
   out_ << "=== end: " << how << '\n';

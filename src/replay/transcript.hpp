@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,8 +29,10 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   using ScreenWritten = std::function<void(int number, const Screen& screen, CursorShape cursor)>;
   void onScreenWritten(ScreenWritten hook) { screenWritten_ = std::move(hook); }
 
-  // The screen to show is the one of the console that reports here.
+  // The screen to show is the one of the console that reports here; once that console is gone, the
+  // screen as it left it, for the end of the run is written after the game and its console are gone.
   void consoleOpened(const Screen& screen) override { screen_ = &screen; }
+  void consoleClosed() override;
   void keyAwaited(CursorShape cursor) override { cursor_ = cursor; }
 
   void toneRequested(int frequency, int lengthIn32ndTicks) override;
@@ -47,6 +50,7 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   std::ostream& out_;
   Clock& clock_;
   const Screen* screen_ = nullptr;
+  std::optional<Screen> closedScreen_;  // what screen_ shows once its console is gone
   int screens_ = 0;
   CursorShape cursor_ = CursorShape::Hidden;  // as the last key wait shows it
   ScreenWritten screenWritten_;

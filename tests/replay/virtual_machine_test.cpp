@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -281,6 +282,26 @@ TEST(Transcript, AFaultOfTheGameIsNoEndOfTheRun) {
   std::ostringstream out;
   EXPECT_THROW(playScript(read("keys a\n"), out, [](const Ports&) { throw std::runtime_error("broken"); }), std::runtime_error);
   EXPECT_EQ(out.str().find("=== end"), std::string::npos);
+}
+
+// The end of a run is written once the game, and the console it built, are gone: the final screen is
+// the one that console left, not the memory where it was.
+TEST(Transcript, TheFinalScreenIsTheOneTheGoneConsoleLeft) {
+  std::ostringstream out;
+  playScript(read("keys a\n"), out, [](const Ports& ports) {
+    auto console = std::make_unique<Console>(ports);
+    console->printLine({"goodbye"});
+    console->readKey();
+    console.reset();
+    // A console built and gone afterwards in its place changes nothing either.
+    auto other = std::make_unique<Console>(ports.display, ports.keys, ports.clock, ports.audio);
+    other->printLine({"somebody else"});
+  });
+  const std::vector<std::string> all = lines(out.str());
+  ASSERT_GE(all.size(), 3u);
+  EXPECT_EQ(all[all.size() - 3 * 25 - 3], "=== screen 2 at end at 0.0 s");
+  EXPECT_EQ(all[all.size() - 3 * 25 - 2], "|goodbye" + std::string(73, ' ') + "|");
+  EXPECT_EQ(all.back(), "=== end: farewell");
 }
 
 TEST(Transcript, WritesToneLengthsAsExactNumbers) {
