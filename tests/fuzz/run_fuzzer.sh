@@ -9,6 +9,9 @@ set -eu
 fuzzer=$1 seeds=$2 work=$3 prefix=$4
 [ "${FUZZ_KEEP_CORPUS:-0}" = 1 ] || rm -rf "$work"
 mkdir -p "$work"
+# A read of a local that is gone (a screen of a console that has returned) is a finding too; options
+# of the caller's ASAN_OPTIONS come later and win.
+export ASAN_OPTIONS="detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # -timeout: an input that runs for seconds is a hang (every input is capped at a few thousand keys).
 exec "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -print_final_stats=1 \
   -artifact_prefix="$prefix-" "$work" "$seeds"
