@@ -4,17 +4,18 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config gzip console-data libncurses-dev libsdl2-dev libgtest-dev libgmock-dev)
-why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for sound, GoogleTest for the tests)"
+why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for the window and sound, GoogleTest for the tests)"
 if [[ "${1:-}" == "--with-tests" ]]; then
-  packages+=(tmux)
-  why+=" and tmux for the terminal tests"
+  packages+=(tmux xvfb xdotool libx11-dev)
+  why+=", tmux for the terminal tests, and Xvfb, xdotool and the X11 headers for the window tests"
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   for tool in g++ cmake make pkg-config gzip; do
     command -v "$tool" >/dev/null 2>&1 || {
       echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, gzip, ncurses (wide-character)" \
-           "development files, SDL2 development files (optional, for sound), GoogleTest, tmux for the tests," \
+           "development files, SDL2 development files (optional, for the window and sound), GoogleTest, tmux," \
+           "Xvfb, xdotool and the X11 headers for the tests," \
            "and the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)." >&2
       exit 1
     }
