@@ -1,11 +1,17 @@
-// The game on the real machine: the terminal or a window, the sound card, the system clock.
+// The game on the real machine: the command line, then the terminal or (where SDL2 was found) a window,
+// the sound card, the system clock, and a recorder when the game is to be written down.
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
-#include <unistd.h>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "cli/command_line.hpp"
 #include "console/audio_out.hpp"
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
@@ -13,6 +19,7 @@
 #include "flow/play_game.hpp"
 #include "front_ends.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
+#include "replay/recorder.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
 // (the speaker's timeline keeps the pacing either way).
@@ -23,68 +30,121 @@
 
 namespace {
 
-std::unique_ptr<haulaby::AudioOut> openAudio() {
+using namespace haulaby;
+
+constexpr int kCannotStart = 1;
+constexpr int kBadUsage = 2;
+
+std::unique_ptr<AudioOut> openAudio(bool mute) {
 #ifdef HAULABY_HAVE_SDL2
-  haulaby::SdlAudioOpening opening = haulaby::openSdlAudio(haulaby::guardAudioForTerminal);
-  if (opening.audio) return std::move(opening.audio);
+  if (!mute) {
+    SdlAudioOpening opening = openSdlAudio(guardAudioForTerminal);
+    if (opening.audio) return std::move(opening.audio);
+  }
+#else
+  (void)mute;
 #endif
-  return std::make_unique<haulaby::SilentAudio>();
+  return std::make_unique<SilentAudio>();
 }
 
-int playInTerminal() {
-  using namespace haulaby;
+// The file a game is recorded to, created before the game starts so that a refusal comes first.
+struct RecordFile {
+  std::string path;
+  std::ofstream out;
+};
+
+// The game over the ports, written down when a record file is given.
+void play(const Ports& ports, RecordFile* record) {
+  if (record == nullptr) {
+    playGame(ports);
+    return;
+  }
+  Recorder recorder(record->out, "haulaby " HAULABY_VERSION " recorded this game; haulaby-replay FILE plays it again",
+                    ports);
+  playGame(recorder.ports());
+}
+
+// Says so when the record could not be written whole (a full disk, say): a player who sends it with a
+// bug report should know it stops short.
+void checkRecord(RecordFile* record) {
+  if (record == nullptr) return;
+  record->out.close();
+  if (!record->out)
+    std::fprintf(stderr, "haulaby: the record in '%s' is incomplete: it could not be written\n", record->path.c_str());
+}
+
+int playInTerminal(bool mute, RecordFile* record) {
   // Sound first: a sound system that complains does so before the game's screen is up.
-  const std::unique_ptr<AudioOut> audio = openAudio();
+  const std::unique_ptr<AudioOut> audio = openAudio(mute);
   SystemClock clock;
   NcursesTerminal::Opening opening = NcursesTerminal::open(clock);
   if (!opening.terminal) {
     std::fprintf(stderr, "haulaby: %s\n", opening.error.c_str());
-    return 1;
+    return kCannotStart;
   }
   NcursesTerminal& terminal = *opening.terminal;
   RandomGenerator random;
   int status = 0;
   try {
-    playGame({terminal, terminal, clock, *audio, random});
+    play({terminal, terminal, clock, *audio, random}, record);
   } catch (const ForcedEnd&) {
     status = terminal.exitStatus();
   } catch (const std::exception& error) {
     audio->stop();
     terminal.close();
     std::fprintf(stderr, "haulaby: internal error: %s\n", error.what());
+    checkRecord(record);
     return 1;
   }
   audio->stop();
   terminal.close();
+  checkRecord(record);
   return status;
-}
-
-bool environmentHas(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
-// Without a choice: the terminal the game was started in, else a window on the desktop it was started
-// from; with neither, the terminal says in one line what it lacks.
-bool windowByDefault() {
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return false;
-  return windowBuilt() && (environmentHas("DISPLAY") || environmentHas("WAYLAND_DISPLAY"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum class FrontEnd { Default, Terminal, Window } frontEnd = FrontEnd::Default;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--window") == 0) {
-      frontEnd = FrontEnd::Window;
-    } else if (std::strcmp(argv[i], "--terminal") == 0) {
-      frontEnd = FrontEnd::Terminal;
-    } else {
-      std::fprintf(stderr, "haulaby: unknown option %s (haulaby [--terminal | --window])\n", argv[i]);
-      return 2;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto parsed = parseCommandLine(arguments);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    // The usage line, and where the rest is: a mistyped option should not bury the message.
+    const std::string usage = usageText();
+    std::fprintf(stderr, "haulaby: %s\n%sTry 'haulaby --help' for more.\n", error->message.c_str(),
+                 usage.substr(0, usage.find('\n') + 1).c_str());
+    return kBadUsage;
+  }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  if (line.help) {
+    std::fputs(usageText().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (line.version) {
+    std::printf("haulaby %s\n", HAULABY_VERSION);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+
+  FrontEnd frontEnd = chooseFrontEnd(line.frontEnd, surroundingsOfThisProcess());
+  // A build without the window plays in the terminal unless the window was asked for, whose refusal
+  // then says why.
+  if (frontEnd == FrontEnd::Window && line.frontEnd == FrontEndRequest::Either && !windowBuilt())
+    frontEnd = FrontEnd::Terminal;
+
+  std::optional<RecordFile> record;
+  if (line.record) {
+    record.emplace();
+    record->path = *line.record;
+    record->out.open(record->path, std::ios::binary | std::ios::trunc);
+    if (!record->out) {
+      std::fprintf(stderr, "haulaby: cannot create '%s': %s\n", record->path.c_str(), std::strerror(errno));
+      return kCannotStart;
     }
   }
-  if (frontEnd == FrontEnd::Default) frontEnd = windowByDefault() ? FrontEnd::Window : FrontEnd::Terminal;
-  return frontEnd == FrontEnd::Window ? playInWindow(false) : playInTerminal();
+  RecordFile* const recordFile = record ? &*record : nullptr;
+  if (frontEnd == FrontEnd::Window) {
+    const int status = playInWindow(line.mute, [recordFile](const Ports& ports) { play(ports, recordFile); });
+    checkRecord(recordFile);
+    return status;
+  }
+  return playInTerminal(line.mute, recordFile);
 }

@@ -11,13 +11,12 @@
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
 #include "console/system_clock.hpp"
-#include "flow/play_game.hpp"
 #include "frontends/sdl/sdl_audio.hpp"
 #include "frontends/sdl/sdl_window.hpp"
 
 bool windowBuilt() { return true; }
 
-int playInWindow(bool mute) {
+int playInWindow(bool mute, const std::function<void(const haulaby::Ports&)>& play) {
   using namespace haulaby;
   SystemClock clock;
   // The window first: it takes the signals before SDL's audio could install SDL's own handlers.
@@ -38,7 +37,7 @@ int playInWindow(bool mute) {
   RandomGenerator random;
   int status = 0;
   try {
-    playGame({window, window, clock, *audio, random});
+    play({window, window, clock, *audio, random});
   } catch (const ForcedEnd&) {
     status = window.exitStatus();
   } catch (const std::exception& error) {
@@ -57,7 +56,7 @@ int playInWindow(bool mute) {
 
 bool windowBuilt() { return false; }
 
-int playInWindow(bool) {
+int playInWindow(bool, const std::function<void(const haulaby::Ports&)>&) {
   std::fprintf(stderr, "haulaby: this build has no window: it was made without SDL2 (install libsdl2-dev)\n");
   return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace haulaby::pc {
@@ -30,8 +31,13 @@ struct TextModeScreen {
   int cursorColumn = 1;
   CursorShape cursorShape = CursorShape::Normal;
 
-  TextCell& at(int row, int column) { return cells[(row - 1) * kTextColumns + (column - 1)]; }
-  const TextCell& at(int row, int column) const { return cells[(row - 1) * kTextColumns + (column - 1)]; }
+  TextCell& at(int row, int column) { return cells[indexOf(row, column)]; }
+  const TextCell& at(int row, int column) const { return cells[indexOf(row, column)]; }
+
+  static int indexOf(int row, int column) {
+    assert(row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns);
+    return (row - 1) * kTextColumns + (column - 1);
+  }
 };
 
 }  // namespace haulaby::pc

@@ -14,6 +14,7 @@
 #include "console/screen.hpp"
 #include "frontends/sdl/frame_geometry.hpp"
 #include "frontends/sdl/text_input.hpp"
+#include "frontends/text_mode/text_mode_of.hpp"
 #include "pc/blink_timing.hpp"
 #include "pc/pc_keys.hpp"
 #include "pc/vga_palette.hpp"
@@ -23,28 +24,6 @@ namespace haulaby {
 namespace {
 
 using pc::Rasteriser;
-
-pc::CursorShape pcCursor(CursorShape shape) {
-  switch (shape) {
-    case CursorShape::Hidden: return pc::CursorShape::Hidden;
-    case CursorShape::Normal: return pc::CursorShape::Normal;
-    case CursorShape::Tall: return pc::CursorShape::Tall;
-  }
-  return pc::CursorShape::Hidden;
-}
-
-void copyScreen(const Screen& screen, CursorShape cursor, pc::TextModeScreen& out) {
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = screen.cell(row, column);
-      out.at(row, column) = pc::TextCell{cell.character, cell.foreground, cell.background};
-    }
-  }
-  out.border = static_cast<std::uint8_t>(screen.borderColor() & 0x0F);
-  out.cursorRow = screen.cursorRow();
-  out.cursorColumn = screen.cursorColumn();
-  out.cursorShape = pcCursor(cursor);
-}
 
 bool anyTextBlinks(const pc::TextModeScreen& screen) {
   return std::any_of(screen.cells.begin(), screen.cells.end(),
@@ -261,7 +240,7 @@ bool SdlWindow::fullScreen() const {
 
 void SdlWindow::present(const Screen& screen, CursorShape cursor) {
   if (closed_) return;
-  copyScreen(screen, cursor, shown_);
+  shown_ = textModeOf(screen, cursor);
   havePresented_ = true;
   textBlinks_ = anyTextBlinks(shown_);
   cursorShown_ = cursorOnScreen(shown_);

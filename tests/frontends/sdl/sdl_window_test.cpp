@@ -16,6 +16,7 @@
 #include "console/keys.hpp"
 #include "console/screen.hpp"
 #include "frontends/sdl/frame_geometry.hpp"
+#include "frontends/text_mode/text_mode_of.hpp"
 #include "pc/blink_timing.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
@@ -110,18 +111,6 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<SdlWindow> window_;
 };
 
-pc::TextModeScreen textModeOf(const Screen& screen) {
-  pc::TextModeScreen out;
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = screen.cell(row, column);
-      out.at(row, column) = {cell.character, cell.foreground, cell.background};
-    }
-  out.border = static_cast<std::uint8_t>(screen.borderColor());
-  out.cursorShape = pc::CursorShape::Hidden;
-  return out;
-}
-
 Screen titleLikeScreen() {
   Screen screen;
   screen.setColors(14, 1, 10);  // yellow on blue, a light green border
@@ -142,7 +131,7 @@ TEST_F(WindowTest, ShowsTheRasterisersFrameStretchedToFourByThree) {
   window_->present(screen, CursorShape::Hidden);
 
   Rasteriser expected;
-  expected.draw(textModeOf(screen), {});
+  expected.draw(textModeOf(screen, CursorShape::Hidden), {});
   int width = 0, height = 0;
   const std::vector<Rgba> pixels = shown(width, height);
   ASSERT_EQ(width, 1600);
