@@ -41,11 +41,14 @@ int main() {
   }
   NcursesTerminal& terminal = *opening.terminal;
   RandomGenerator random;
-  int status = 0;
   try {
     playGame({terminal, terminal, clock, *audio, random});
   } catch (const ForcedEnd&) {
-    status = terminal.exitStatus();
+    // Ended from outside: the terminal is put back, then the process ends by the signal that ended
+    // the game (SIGINT for Ctrl+C typed), so the shell sees what ended it.
+    audio->stop();
+    terminal.close();
+    TerminalSignals::endBySignal(terminal.endSignal());
   } catch (const std::exception& error) {
     audio->stop();
     terminal.close();
@@ -54,5 +57,5 @@ int main() {
   }
   audio->stop();
   terminal.close();
-  return status;
+  return 0;
 }
