@@ -9,6 +9,7 @@
 #include "console/system_clock.hpp"
 #include "flow/play_game.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
+#include "frontends/terminal/terminal_signals.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
 // (the speaker's timeline keeps the pacing either way).

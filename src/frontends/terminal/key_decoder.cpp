@@ -165,14 +165,15 @@ bool KeyDecoder::decodeFront(std::vector<DecodedKey>& keys, bool final) {
   return true;
 }
 
-std::size_t KeyDecoder::learnedPrefix(bool& couldGrow) const {
-  std::size_t longest = 0;
+const NamedKey* KeyDecoder::longestLearned(bool& couldGrow) const {
+  const NamedKey* longest = nullptr;
   couldGrow = false;
   for (const NamedKey& known : sequences_) {
     if (known.name.size() > pending_.size()) {
       if (known.name.compare(0, pending_.size(), pending_) == 0) couldGrow = true;
-    } else if (known.name.size() > longest && pending_.compare(0, known.name.size(), known.name) == 0) {
-      longest = known.name.size();
+    } else if ((longest == nullptr || known.name.size() > longest->name.size()) &&
+               pending_.compare(0, known.name.size(), known.name) == 0) {
+      longest = &known;
     }
   }
   return longest;
@@ -180,15 +181,11 @@ std::size_t KeyDecoder::learnedPrefix(bool& couldGrow) const {
 
 bool KeyDecoder::decodeEscape(std::vector<DecodedKey>& keys, bool final) {
   bool couldGrow = false;
-  const std::size_t learned = learnedPrefix(couldGrow);
+  const NamedKey* learned = longestLearned(couldGrow);
   if (couldGrow && !final) return false;
-  if (learned > 0) {
-    for (const NamedKey& known : sequences_)
-      if (known.name.size() == learned && pending_.compare(0, learned, known.name) == 0) {
-        keys.push_back(key(known.key));
-        break;
-      }
-    drop(learned);
+  if (learned != nullptr) {
+    keys.push_back(key(learned->key));
+    drop(learned->name.size());
     return true;
   }
   if (pending_.size() == 1) {

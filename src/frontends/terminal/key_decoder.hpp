@@ -77,9 +77,9 @@ class KeyDecoder {
   bool decodeEscape(std::vector<DecodedKey>& keys, bool final);
   bool decodeMultibyte(std::vector<DecodedKey>& keys, bool final);
   bool skipString(bool final);
-  // The length of the longest learned sequence that the kept bytes begin with (0 for none), and
-  // whether the kept bytes are the start of a longer learned one.
-  std::size_t learnedPrefix(bool& couldGrow) const;
+  // The longest learned sequence that the kept bytes begin with (null for none), and whether the
+  // kept bytes are the start of a longer learned one.
+  const NamedKey* longestLearned(bool& couldGrow) const;
   void drop(std::size_t count) { pending_.erase(0, count); }
 
   Charset charset_;

@@ -32,7 +32,8 @@ enum class TerminalEnd { None, CtrlC, Interrupted, Terminated, HungUp, OtherSign
 //
 // On time: waitUntil's deadline does not run while the game cannot be seen, behind the too-small
 // message or stopped by Ctrl+Z; the wait returns that much later, so a timed pause is seen for its
-// whole length. (The KeySource contract allows a later return; this one is by design.)
+// whole length. This goes beyond what KeySource promises (a return once the deadline has come):
+// every wait of the console, pauses, tone waits and busy pauses alike, is longer by the hidden time.
 class NcursesTerminal final : public Display, public KeySource {
  public:
   struct Options {

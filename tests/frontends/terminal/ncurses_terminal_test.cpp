@@ -44,16 +44,19 @@ class Pty {
     unlockpt(master_);
     slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
     resize(rows, columns);
-    reader_ = reading == Reading::Collects ? std::thread([this] { collect(); }) : std::thread([] {});
+    if (reading == Reading::Collects) reader_ = std::thread([this] { collect(); });
   }
   ~Pty() {
     stop_ = true;
-    reader_.join();
+    if (reader_.joinable()) reader_.join();
     if (slave_ >= 0) ::close(slave_);
     if (master_ >= 0) ::close(master_);
   }
   int slave() const { return slave_; }
   int master() const { return master_; }
+  // Starts collecting on a pty made to stall: after forking a child, since a fork while a thread
+  // runs may leave the child's allocator locked (AddressSanitizer's is).
+  void startCollecting() { reader_ = std::thread([this] { collect(); }); }
   void type(const std::string& bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
   }
@@ -65,10 +68,9 @@ class Pty {
   }
   void hangUp() {
     stop_ = true;
-    reader_.join();
+    if (reader_.joinable()) reader_.join();
     ::close(master_);
     master_ = -1;
-    reader_ = std::thread([] {});
   }
   // Whether `text` was written within `seconds`; what was written up to it is used up.
   bool waitFor(const std::string& text, double seconds) {
@@ -396,10 +398,11 @@ std::string killedBy(int signal) { return "killed by signal " + std::to_string(s
 
 TEST(TerminalEnd, EachEndingSignalRestoresTheTerminalAndEndsTheProcessByThatSignal) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, 0}) {
-    Pty pty(25, 80);
+    Pty pty(25, 80, Pty::Reading::Stalls);
     termios before{};
     tcgetattr(pty.slave(), &before);
     const pid_t pid = inChild(pty, showAndWait);
+    pty.startCollecting();
     ASSERT_TRUE(pty.waitFor("Approximate fuel", 5)) << signal;
     if (signal == 0) pty.type("\x03");  // Ctrl+C typed ends the run as an interrupt does
     else kill(pid, signal);
@@ -417,8 +420,9 @@ TEST(TerminalEnd, EachEndingSignalRestoresTheTerminalAndEndsTheProcessByThatSign
 // shell that ended): the game ends the same way however many come and when.
 TEST(TerminalEnd, AHangUpEndsTheProcessBySighupHoweverManyCome) {
   for (const int extra : {0, 1, 3}) {
-    Pty pty(25, 80);
+    Pty pty(25, 80, Pty::Reading::Stalls);
     const pid_t pid = inChild(pty, showAndWait, true);
+    pty.startCollecting();
     ASSERT_TRUE(pty.waitFor("Approximate fuel", 5)) << howItEnded(endOf(pid, 0).value_or(-1));
     pty.hangUp();
     for (int i = 0; i < extra; ++i) {
