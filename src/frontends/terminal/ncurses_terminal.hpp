@@ -90,7 +90,6 @@ class NcursesTerminal final : public Display, public KeySource {
   bool blinkPhaseOn() const;
   bool tooSmall() const;
   void blockUntil(double wake);
-  void writeClear();
 
   Clock& clock_;
   Options options_;
@@ -99,14 +98,15 @@ class NcursesTerminal final : public Display, public KeySource {
   std::vector<DecodedKey> decoded_;
   KeyboardBuffer queue_;
   double lastInput_ = 0;  // when the last bytes were read, for the escape delay
-  double escapeDelay_ = 0.025;
+  double escapeDelay_ = 0;
   bool suspendWanted_ = false;
   // Whether SIGWINCH tells this process of resizes: only for its controlling terminal. Without one
   // (setsid, some service managers) the size is looked at after each wake-up of a wait and at
   // least once a second: one ioctl each time, nothing at all in a terminal that has a signal.
   bool resizeSignalled_ = true;
   double lastSizeCheck_ = 0;
-  // Seconds in which the game could not be seen (held too small, stopped), added up: waits end that much later.
+  // Seconds in which the game could not be seen (held too small, stopped), added up: waits end
+  // that much later.
   double hiddenSeconds_ = 0;
   struct ::screen* screen_ = nullptr;
   std::FILE* in_ = nullptr;

@@ -58,9 +58,10 @@ void startEndingTimer(int signal) {
   if (handlerState.endingStarted != 0) return;
   handlerState.endingStarted = 1;
   handlerState.endingSignal = signal;
+  const double seconds = TerminalSignals::kEndingSeconds;
   itimerspec limit{};
-  limit.it_value.tv_sec = static_cast<time_t>(TerminalSignals::kEndingSeconds);
-  limit.it_value.tv_nsec = static_cast<long>((TerminalSignals::kEndingSeconds - static_cast<double>(limit.it_value.tv_sec)) * 1e9);
+  limit.it_value.tv_sec = static_cast<time_t>(seconds);
+  limit.it_value.tv_nsec = static_cast<long>((seconds - static_cast<double>(limit.it_value.tv_sec)) * 1e9);
   timer_settime(handlerState.endingTimer, 0, &limit, nullptr);
 }
 
@@ -229,7 +230,8 @@ void TerminalSignals::armEmergencyRestore(int fd, const termios& modes, std::str
   std::memcpy(handlerState.restoreBytes, bytes.data(), handlerState.restoreLength);
   // A description of its own, so that making it non-blocking leaves the shell's descriptor alone.
   char path[PATH_MAX];
-  if (ttyname_r(fd, path, sizeof path) == 0) handlerState.restoreWriter = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (ttyname_r(fd, path, sizeof path) == 0)
+    handlerState.restoreWriter = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   handlerState.restoreArmed = 1;
 }
 
