@@ -3,18 +3,36 @@
 # when they are missing. On other systems it names what to install and stops.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev)
-why="to build the game (compiler, CMake, ncurses for the terminal, SDL2 for sound, GoogleTest for the tests)"
-if [[ "${1:-}" == "--with-tests" ]]; then
-  packages+=(tmux)
-  why+=" and tmux for the terminal tests"
-fi
+# To build and play: the compiler and build tools, gzip for the manual pages, the PC screen font,
+# ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen (haulaby-shot, the icons).
+packages=(g++ cmake make pkg-config gzip console-data libncurses-dev libsdl2-dev libpng-dev)
+why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen)"
+for option in "$@"; do
+  case "$option" in
+    --with-tests)
+      # GoogleTest, tmux for the terminal tests, and the checkers of what is installed and packaged.
+      packages+=(libgtest-dev libgmock-dev tmux desktop-file-utils appstream lintian man-db dpkg-dev file)
+      why+=", GoogleTest and tmux for the tests, and the tools that check the installed files and the package"
+      ;;
+    --with-package)
+      packages+=(dpkg-dev file)
+      why+=", and dpkg-dev and file for the Debian package's dependencies"
+      ;;
+    *)
+      echo "usage: tools/ensure-deps.sh [--with-tests] [--with-package]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
-  for tool in g++ cmake make pkg-config; do
+  for tool in g++ cmake make pkg-config gzip; do
     command -v "$tool" >/dev/null 2>&1 || {
-      echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, ncurses (wide-character)" \
-           "development files, SDL2 development files (optional, for sound), GoogleTest, and tmux for the tests." >&2
+      echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, gzip, ncurses (wide-character)" \
+           "development files, SDL2 and libpng development files (optional, for sound and haulaby-shot)," \
+           "GoogleTest, tmux for the tests," \
+           "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
+           "and the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)." >&2
       exit 1
     }
   done

@@ -22,6 +22,7 @@
 #include "console/waiter.hpp"
 #include "frontends/terminal/cp437_fallback.hpp"
 #include "frontends/terminal/terminal_palette.hpp"
+#include "pc/blink_timing.hpp"
 
 namespace haulaby {
 
@@ -29,8 +30,6 @@ namespace {
 
 constexpr int kFrameRows = kRows + 2;
 constexpr int kFrameColumns = kColumns + 2;
-// Software blinking: a quarter second shown, a quarter second hidden, about as fast as the PC.
-constexpr double kBlinkHalfPeriod = 0.25;
 // How long the bytes of one key may take to arrive: an Esc with nothing behind it for this long is
 // the Esc key. ESCDELAY (milliseconds) sets it, as for ncurses programs.
 constexpr double kEscapeDelaySeconds = 0.025;
@@ -317,7 +316,8 @@ void NcursesTerminal::handleResize() {
 
 bool NcursesTerminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
 
-bool NcursesTerminal::blinkPhaseOn() const { return std::fmod(clock_.now(), 2 * kBlinkHalfPeriod) < kBlinkHalfPeriod; }
+// Software blinking on the PC's own blink clock; the terminal blinks its cursor itself.
+bool NcursesTerminal::blinkPhaseOn() const { return pc::textBlinkVisible(clock_.now()); }
 
 void NcursesTerminal::present(const Screen& screen, CursorShape cursor) {
   if (closed_) return;
@@ -528,7 +528,7 @@ void NcursesTerminal::waitUntil(double deadline, bool wakeOnKey) {
       }
     }
     double wake = holding ? kForever : end;
-    if (blinking_ && !holding) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
+    if (blinking_ && !holding) wake = std::min(wake, pc::nextBlinkChange(now, true, false));
     if (decoder_.pending()) wake = std::min(wake, lastInput_ + escapeDelay_);
     if (!resizeSignalled_) wake = std::min(wake, lastSizeCheck_ + kSizeCheckSeconds);
     blockUntil(wake);
