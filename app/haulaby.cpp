@@ -19,6 +19,7 @@
 #include "flow/play_game.hpp"
 #include "front_ends.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
+#include "frontends/terminal/terminal_signals.hpp"
 #include "replay/recorder.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
@@ -84,11 +85,15 @@ int playInTerminal(bool mute, RecordFile* record) {
   }
   NcursesTerminal& terminal = *opening.terminal;
   RandomGenerator random;
-  int status = 0;
   try {
     play({terminal, terminal, clock, *audio, random}, record);
   } catch (const ForcedEnd&) {
-    status = terminal.exitStatus();
+    // Ended from outside: the terminal is put back, then the process ends by the signal that ended
+    // the game (SIGINT for Ctrl+C typed), so the shell sees what ended it.
+    audio->stop();
+    terminal.close();
+    checkRecord(record);
+    TerminalSignals::endBySignal(terminal.endSignal());
   } catch (const std::exception& error) {
     audio->stop();
     terminal.close();
@@ -99,7 +104,7 @@ int playInTerminal(bool mute, RecordFile* record) {
   audio->stop();
   terminal.close();
   checkRecord(record);
-  return status;
+  return 0;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class KeyboardBuffer {
     count_ = 0;
   }
   std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
 
  private:
   std::array<std::string, kCapacity> keys_{};
