@@ -3,18 +3,38 @@
 # when they are missing. On other systems it names what to install and stops.
 set -euo pipefail
 
+# --with-web: also the web page (emscripten, and the acorn module its optimiser loads).
+# --with-tests: also what the tests need: tmux, the web page's build, and headless Chromium with npm for
+# the page's test driver.
+with_web=false
+with_tests=false
+for option in "$@"; do
+  case $option in
+    --with-web) with_web=true ;;
+    --with-tests) with_tests=true; with_web=true ;;
+    *) echo "ensure-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
+
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev)
 why="to build the game (compiler, CMake, ncurses for the terminal, SDL2 for sound, GoogleTest for the tests)"
-if [[ "${1:-}" == "--with-tests" ]]; then
-  packages+=(tmux)
-  why+=" and tmux for the terminal tests"
+if $with_web; then
+  packages+=(emscripten node-acorn)
+  why+=", emscripten for the web page"
+fi
+if $with_tests; then
+  packages+=(tmux chromium)
+  # node may come from elsewhere with its own npm, which Debian's npm package would clash with.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+  why+=", tmux for the terminal tests and Chromium with npm for the page's test"
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   for tool in g++ cmake make pkg-config; do
     command -v "$tool" >/dev/null 2>&1 || {
       echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, ncurses (wide-character)" \
-           "development files, SDL2 development files (optional, for sound), GoogleTest, and tmux for the tests." >&2
+           "development files, SDL2 development files (optional, for sound), GoogleTest, and tmux for the tests;" \
+           "emscripten for the web page (optional), Chromium and npm for its test." >&2
       exit 1
     }
   done

@@ -1,0 +1,20 @@
+# What the web build (emscripten; preset `web`) needs beyond the native one.
+
+# ForcedEnd, and the replay runner's end of a script, unwind as C++ exceptions, which emscripten
+# leaves out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# emcc's JavaScript optimiser, run at every link, loads the `acorn` module. Debian ships it apart from
+# node's own modules, so a node from elsewhere finds it only through NODE_PATH; the link sets it itself.
+find_path(HAULABY_NODE_MODULES NAMES acorn/package.json
+  PATHS ENV NODE_PATH /usr/share/nodejs /usr/lib/nodejs /usr/lib/node_modules /usr/local/lib/node_modules
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT HAULABY_NODE_MODULES)
+  message(FATAL_ERROR "emcc needs node's acorn module: install Debian's node-acorn (tools/ensure-deps.sh --with-web "
+                      "does), or set HAULABY_NODE_MODULES to the folder that holds acorn/.")
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HAULABY_NODE_MODULES})
+
+# The programs land at the top of the build folder: build-web/haulaby.html, build-web/haulaby-replay.js.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
