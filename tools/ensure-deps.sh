@@ -16,8 +16,8 @@ for option in "$@"; do
   esac
 done
 
-packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libgmock-dev)
-why="to build the game (compiler, CMake, ncurses for the terminal, SDL2 for sound, GoogleTest for the tests)"
+packages=(g++ cmake make pkg-config gzip console-data libncurses-dev libsdl2-dev libpng-dev libgtest-dev libgmock-dev)
+why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen, GoogleTest for the tests)"
 if $with_web; then
   packages+=(emscripten node-acorn)
   why+=", emscripten for the web page"
@@ -30,11 +30,12 @@ if $with_tests; then
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
-  for tool in g++ cmake make pkg-config; do
+  for tool in g++ cmake make pkg-config gzip; do
     command -v "$tool" >/dev/null 2>&1 || {
-      echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, ncurses (wide-character)" \
-           "development files, SDL2 development files (optional, for sound), GoogleTest, and tmux for the tests;" \
-           "emscripten for the web page (optional), Chromium and npm for its test." >&2
+      echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, gzip, ncurses (wide-character)" \
+           "development files, SDL2 and libpng development files (optional, for sound and haulaby-shot), GoogleTest, tmux for the tests," \
+           "the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)," \
+           "and emscripten for the web page (optional), with Chromium and npm for its test." >&2
       exit 1
     }
   done

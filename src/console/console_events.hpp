@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/display.hpp"
+
 namespace haulaby {
 
 class Screen;
@@ -24,6 +26,8 @@ class ConsoleEvents {
   virtual void modeSet(SoundMode) {}
   // A timed pause of this many whole seconds begins; the screen is as the player reads it.
   virtual void pauseBegins(int /*seconds*/) {}
+  // The game is about to take a key, and shows the cursor in this shape while it waits for one.
+  virtual void keyAwaited(CursorShape) {}
 };
 
 }  // namespace haulaby

@@ -34,7 +34,12 @@ Keyboard::Keyboard(Screen& screen, Waiter& waiter, Speaker& speaker, ConsoleEven
 
 void Keyboard::discardTypeAhead() { waiter_.keys().discardTypeAhead(); }
 
-std::string Keyboard::pollKey() { return waiter_.keys().pollKey(); }
+std::string Keyboard::pollKey() { return takeKey(CursorShape::Hidden); }
+
+std::string Keyboard::takeKey(CursorShape cursor) {
+  if (events_ != nullptr) events_->keyAwaited(cursor);
+  return waiter_.keys().pollKey();
+}
 
 std::string Keyboard::waitForKey() {
   discardTypeAhead();
@@ -105,7 +110,7 @@ std::string Keyboard::inputLine(std::string_view prompt) {
 
 std::string Keyboard::nextKey(CursorShape cursor) {
   for (;;) {
-    std::string key = pollKey();
+    std::string key = takeKey(cursor);
     if (!key.empty()) return key;
     waiter_.waitUntil(kForever, true, cursor);
   }

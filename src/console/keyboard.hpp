@@ -42,6 +42,8 @@ class Keyboard {
   std::string inputLine(std::string_view prompt);
   // Waits for the next key, showing the cursor in that shape meanwhile.
   std::string nextKey(CursorShape cursor);
+  // The next key or "" without waiting; observers learn the cursor shown while keys are awaited.
+  std::string takeKey(CursorShape cursor);
   void errorBeep();
 
   Screen& screen_;

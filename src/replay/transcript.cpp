@@ -37,17 +37,23 @@ void Transcript::modeSet(SoundMode mode) {
   out_ << (mode == SoundMode::Background ? "mode background\n" : "mode foreground\n");
 }
 
-void Transcript::pauseBegins(int seconds) { writeScreen("before pause " + std::to_string(seconds)); }
+// A timed pause shows no cursor; a directive's first key and the end find the game where its last
+// key wait left it.
+void Transcript::pauseBegins(int seconds) {
+  writeScreen("before pause " + std::to_string(seconds), CursorShape::Hidden);
+}
 
-void Transcript::directiveBegins(std::string_view directive) { writeScreen("before " + std::string(directive)); }
+void Transcript::directiveBegins(std::string_view directive) {
+  writeScreen("before " + std::string(directive), cursor_);
+}
 
 void Transcript::end(std::string_view how) {
-  writeScreen("at end");
+  writeScreen("at end", cursor_);
   out_ << "=== end: " << how << '\n';
   out_.flush();
 }
 
-void Transcript::writeScreen(std::string_view when) {
+void Transcript::writeScreen(std::string_view when, CursorShape cursor) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.1f", clock_.now());
   out_ << "=== screen " << ++screens_ << ' ' << when << " at " << seconds << " s\n";
@@ -66,6 +72,7 @@ void Transcript::writeScreen(std::string_view when) {
   }
   out_ << "cursor " << screen.cursorRow() << ' ' << screen.cursorColumn() << " border " << screen.borderColor()
        << '\n';
+  if (screenWritten_) screenWritten_(screens_, screen, cursor);
 }
 
 }  // namespace haulaby

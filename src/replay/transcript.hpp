@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/clock.hpp"
 #include "console/console_events.hpp"
@@ -22,11 +24,17 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
  public:
   Transcript(std::ostream& out, Clock& clock) : out_(out), clock_(clock) {}
 
+  // Called with every screen as it is written: its number (from 1, as in the transcript), the screen,
+  // and the cursor the player sees at that moment. For programs that show a moment of a run.
+  using ScreenWritten = std::function<void(int number, const Screen& screen, CursorShape cursor)>;
+  void onScreenWritten(ScreenWritten hook) { screenWritten_ = std::move(hook); }
+
   // The screen to show is the one of the console that reports here.
   void consoleOpened(const Screen& screen) override { screen_ = &screen; }
   // The final screen is written after the console is gone (an end forced by the script unwinds
   // through it first), so the transcript keeps the last one.
   void consoleClosing(const Screen& screen) override;
+  void keyAwaited(CursorShape cursor) override { cursor_ = cursor; }
 
   void toneRequested(int frequency, int lengthIn32ndTicks) override;
   void toneStopped() override;
@@ -38,13 +46,15 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   void end(std::string_view how);
 
  private:
-  void writeScreen(std::string_view when);
+  void writeScreen(std::string_view when, CursorShape cursor);
 
   std::ostream& out_;
   Clock& clock_;
   const Screen* screen_ = nullptr;
   std::optional<Screen> closedScreen_;
   int screens_ = 0;
+  CursorShape cursor_ = CursorShape::Hidden;  // as the last key wait shows it
+  ScreenWritten screenWritten_;
 };
 
 }  // namespace haulaby

@@ -10,8 +10,10 @@ VirtualMachine::VirtualMachine(const Script& script, std::ostream& out)
   keys.apply(script.atStart);
 }
 
-void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play) {
+void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play,
+                const Transcript::ScreenWritten& onScreen) {
   VirtualMachine machine(script, out);
+  machine.transcript.onScreenWritten(onScreen);
   try {
     play(machine.ports());
   } catch (const ForcedEnd& end) {

@@ -39,8 +39,10 @@ struct VirtualMachine {
 };
 
 // Plays the script on a fresh virtual machine with `play` as the program over its ports, and writes
-// the whole transcript to `out`, end line included. An end forced by the script (out of keys, out of
-// random values) is a normal end of the run; any other exception is a fault and passes through.
-void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play);
+// the whole transcript to `out`, end line included; `onScreen`, when given, sees every screen as it is
+// written. An end forced by the script (out of keys, out of random values) is a normal end of the run;
+// any other exception is a fault and passes through.
+void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play,
+                const Transcript::ScreenWritten& onScreen = {});
 
 }  // namespace haulaby

@@ -231,6 +231,40 @@ TEST(Transcript, TheFinalScreenIsTheLastOneOfAConsoleThatTheEndUnwoundThrough) {
   EXPECT_EQ(all.back(), "=== end: out of keys");
 }
 
+TEST(Transcript, ShowsEveryScreenAsWrittenWithTheCursorThePlayerSees) {
+  struct Seen {
+    int number;
+    CursorShape cursor;
+    std::string row1;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  std::ostringstream out;
+  playScript(
+      read("keys a\nline hi\nkeys b\n"), out,
+      [](const Ports& ports) {
+        Console c(ports);
+        c.readKey();
+        c.inputText("Name");
+        c.timedPause(1);
+        c.readKey();
+        c.inputText("More");
+      },
+      [&](int number, const Screen& screen, CursorShape cursor) {
+        const std::string row = screen.rowText(1);
+        seen.push_back({number, cursor, row.substr(0, row.find_last_not_of(' ') + 1)});
+      });
+  // A key read hides the cursor, the line editor shows it, a pause hides it; the run ends in the line
+  // editor, out of keys, with the cursor shown.
+  const std::vector<Seen> expected{{1, CursorShape::Hidden, ""},
+                                   {2, CursorShape::Normal, "Name?"},
+                                   {3, CursorShape::Hidden, "Name? hi"},
+                                   {4, CursorShape::Hidden, "Name? hi"},
+                                   {5, CursorShape::Normal, "Name? hi"}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(headers(out.str()).size(), expected.size() + 1) << "one call for every screen of the transcript";
+}
+
 TEST(Transcript, AFaultOfTheGameIsNoEndOfTheRun) {
   std::ostringstream out;
   EXPECT_THROW(playScript(read("keys a\n"), out, [](const Ports&) { throw std::runtime_error("broken"); }), std::runtime_error);

@@ -22,6 +22,7 @@
 #include "console/waiter.hpp"
 #include "frontends/terminal/cp437_fallback.hpp"
 #include "frontends/terminal/terminal_palette.hpp"
+#include "pc/blink_timing.hpp"
 
 namespace haulaby {
 
@@ -29,8 +30,6 @@ namespace {
 
 constexpr int kFrameRows = kRows + 2;
 constexpr int kFrameColumns = kColumns + 2;
-// Software blinking: a quarter second shown, a quarter second hidden, about as fast as the PC.
-constexpr double kBlinkHalfPeriod = 0.25;
 // Key codes for the sequences this program binds itself; far above ncurses' own and its extended ones.
 constexpr int kFirstOwnKeyCode = 0x3000;
 constexpr int kEscapeDelayMs = 25;
@@ -273,7 +272,8 @@ void NcursesTerminal::handleResize() {
 
 bool NcursesTerminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
 
-bool NcursesTerminal::blinkPhaseOn() const { return std::fmod(clock_.now(), 2 * kBlinkHalfPeriod) < kBlinkHalfPeriod; }
+// Software blinking on the PC's own blink clock; the terminal blinks its cursor itself.
+bool NcursesTerminal::blinkPhaseOn() const { return pc::textBlinkVisible(clock_.now()); }
 
 void NcursesTerminal::present(const Screen& screen, CursorShape cursor) {
   if (closed_) return;
@@ -471,7 +471,7 @@ void NcursesTerminal::waitUntil(double deadline, bool wakeOnKey) {
       }
     }
     double wake = holding ? kForever : deadline;
-    if (blinking_ && !holding) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
+    if (blinking_ && !holding) wake = std::min(wake, pc::nextBlinkChange(now, true, false));
     blockUntil(wake);
   }
 }

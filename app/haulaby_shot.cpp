@@ -1,0 +1,219 @@
+// A picture of one moment of a game: plays a replay script on the virtual machine and writes one of
+// its transcript's screens as the PC's VGA text mode shows it, as a PNG.
+#include <png.h>
+
+#include <charconv>
+#include <csetjmp>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/screen.hpp"
+#include "flow/play_game.hpp"
+#include "pc/rasteriser.hpp"
+#include "pc/vga_palette.hpp"
+#include "replay/script.hpp"
+#include "replay/virtual_machine.hpp"
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kWriteFailed = 1;
+constexpr int kUnusable = 2;
+
+constexpr const char* kUsage = "haulaby-shot: usage: haulaby-shot SCRIPT OUT.png [--screen N]\n";
+
+struct Arguments {
+  std::string script;
+  std::string output;
+  std::optional<int> screen;  // none: the last one
+};
+
+std::optional<int> positiveNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
+}
+
+std::optional<Arguments> readArguments(int argc, char** argv) {
+  Arguments arguments;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--screen") {
+      if (i + 1 >= argc || arguments.screen) return std::nullopt;
+      arguments.screen = positiveNumber(argv[++i]);
+      if (!arguments.screen) return std::nullopt;
+    } else {
+      positional.emplace_back(argument);
+    }
+  }
+  if (positional.size() != 2) return std::nullopt;
+  arguments.script = positional[0];
+  arguments.output = positional[1];
+  return arguments;
+}
+
+bool readAll(std::istream& in, std::string& text) {
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+// The console's screen in the PC's terms, with the cursor the player sees.
+haulaby::pc::TextModeScreen textModeOf(const haulaby::Screen& screen, haulaby::CursorShape cursor) {
+  haulaby::pc::TextModeScreen text;
+  for (int row = 1; row <= haulaby::kRows; ++row) {
+    for (int column = 1; column <= haulaby::kColumns; ++column) {
+      const haulaby::Cell& cell = screen.cell(row, column);
+      text.at(row, column) = {cell.character, cell.foreground, cell.background};
+    }
+  }
+  text.border = static_cast<std::uint8_t>(screen.borderColor() & 0x0F);
+  text.cursorRow = screen.cursorRow();
+  text.cursorColumn = screen.cursorColumn();
+  text.cursorShape = cursor == haulaby::CursorShape::Normal ? haulaby::pc::CursorShape::Normal
+                     : cursor == haulaby::CursorShape::Tall ? haulaby::pc::CursorShape::Tall
+                                                            : haulaby::pc::CursorShape::Hidden;
+  return text;
+}
+
+// The frame as 4-bit palette indices, two pixels a byte: every pixel is one of the 16 VGA colours,
+// so the picture needs no more, and stays small.
+std::vector<std::vector<png_byte>> paletteRows(const haulaby::pc::Rasteriser& frame) {
+  using haulaby::pc::Rasteriser;
+  std::vector<std::vector<png_byte>> rows(Rasteriser::kHeight, std::vector<png_byte>((Rasteriser::kWidth + 1) / 2));
+  for (int y = 0; y < Rasteriser::kHeight; ++y) {
+    for (int x = 0; x < Rasteriser::kWidth; ++x) {
+      const haulaby::pc::Rgba colour = frame.pixel(x, y);
+      int index = 0;
+      while (index < haulaby::pc::kVgaColourCount - 1 && haulaby::pc::kVgaPalette[index] != colour) ++index;
+      rows[y][x / 2] |= static_cast<png_byte>(x % 2 == 0 ? index << 4 : index);
+    }
+  }
+  return rows;
+}
+
+struct PngError {
+  std::jmp_buf jump;
+  std::string message;
+};
+
+void onPngError(png_structp png, png_const_charp message) {
+  auto* error = static_cast<PngError*>(png_get_error_ptr(png));
+  error->message = message;
+  std::longjmp(error->jump, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// Writes the frame as a palette PNG; the message says what failed, empty when the file is written.
+std::string writePng(const std::string& path, const haulaby::pc::Rasteriser& frame) {
+  using haulaby::pc::Rasteriser;
+  std::vector<std::vector<png_byte>> rows = paletteRows(frame);
+  std::vector<png_bytep> rowPointers;
+  for (auto& row : rows) rowPointers.push_back(row.data());
+  std::vector<png_color> palette;
+  for (const haulaby::pc::Rgba& colour : haulaby::pc::kVgaPalette) palette.push_back({colour.red, colour.green, colour.blue});
+
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return "cannot create '" + path + "'";
+  PngError error;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    std::fclose(file);
+    std::remove(path.c_str());
+    return "out of memory";
+  }
+  // libpng reports errors by a long jump here; nothing with a destructor is created between the
+  // setjmp and the calls that may jump.
+  if (setjmp(error.jump) != 0) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    std::remove(path.c_str());
+    return "cannot write '" + path + "': " + error.message;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, Rasteriser::kWidth, Rasteriser::kHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  png_write_info(png, info);
+  png_write_image(png, rowPointers.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+  if (std::fclose(file) != 0 || !flushed) {
+    std::remove(path.c_str());
+    return "cannot write '" + path + "'";
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Arguments> arguments = readArguments(argc, argv);
+  if (!arguments) {
+    std::cerr << kUsage;
+    return kUnusable;
+  }
+
+  std::string text;
+  if (arguments->script == "-") {
+    if (!readAll(std::cin, text)) {
+      std::cerr << "haulaby-shot: cannot read the script from standard input\n";
+      return kUnusable;
+    }
+  } else {
+    std::ifstream file(arguments->script, std::ios::binary);
+    if (!file || !readAll(file, text)) {
+      std::cerr << "haulaby-shot: cannot read '" << arguments->script << "'\n";
+      return kUnusable;
+    }
+  }
+  auto reading = haulaby::readScript(text);
+  if (const auto* error = std::get_if<haulaby::ScriptError>(&reading)) {
+    std::cerr << "haulaby-shot: line " << error->line << ": " << error->message << '\n';
+    return kUnusable;
+  }
+
+  // The transcript itself is not wanted, only the screen it writes as number N (or the last).
+  std::optional<haulaby::pc::TextModeScreen> shown;
+  int screens = 0;
+  std::ostream nowhere(nullptr);
+  try {
+    haulaby::playScript(std::get<haulaby::Script>(reading), nowhere, haulaby::playGame,
+                        [&](int number, const haulaby::Screen& screen, haulaby::CursorShape cursor) {
+                          screens = number;
+                          if (!arguments->screen || *arguments->screen == number) shown = textModeOf(screen, cursor);
+                        });
+  } catch (const std::exception& fault) {
+    std::cerr << "haulaby-shot: internal fault: " << fault.what() << '\n';
+    return kWriteFailed;
+  }
+  if (!shown) {
+    std::cerr << "haulaby-shot: there is no screen " << *arguments->screen << "; the transcript has " << screens
+              << (screens == 1 ? " screen\n" : " screens\n");
+    return kUnusable;
+  }
+
+  // A picture shows the moment at which the cursor and blinking text are visible.
+  haulaby::pc::Rasteriser frame;
+  frame.draw(*shown, haulaby::pc::BlinkPhases{true, true});
+  if (const std::string failure = writePng(arguments->output, frame); !failure.empty()) {
+    std::cerr << "haulaby-shot: " << failure << '\n';
+    return kWriteFailed;
+  }
+  return kWritten;
+}

@@ -1,0 +1,52 @@
+#!/bin/sh
+# Runs haulaby-shot on a script: the picture is a PNG of 720 x 400 text pixels inside an equal border band,
+# and every refusal has its exit status and message.
+#   shot_check.sh SHOT SCRIPT UNUSABLE_SCRIPT WORKDIR
+shot=$1 script=$2 unusable=$3 work=$4
+mkdir -p "$work" && cd "$work" || exit 1
+rm -f ./*.png ./*.err
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# run EXPECTED_STATUS NAME ARGS...: the status must be EXPECTED_STATUS; standard error goes to NAME.err
+run() {
+  expected=$1 name=$2
+  shift 2
+  "$shot" "$@" 2> "$name.err"
+  status=$?
+  [ "$status" -eq "$expected" ] || { fail "$name: exit status $status, expected $expected"; cat "$name.err"; }
+}
+
+# png_size FILE: "WIDTH HEIGHT" from the IHDR chunk (big-endian numbers at bytes 16 and 20)
+png_size() {
+  od -A n -t u1 -j 16 -N 8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+
+for case in "first --screen 1" "last"; do
+  set -- $case
+  name=$1
+  shift
+  run 0 "$name" "$script" "$name.png" "$@"
+  if [ ! -s "$name.png" ]; then fail "$name: no picture written"; continue; fi
+  [ "$(od -A n -t x1 -N 8 "$name.png" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$name: not a PNG"
+  set -- $(png_size "$name.png")
+  border=$(( ($1 - 720) / 2 ))
+  if [ "$border" -le 0 ] || [ "$1" -ne $((720 + 2 * border)) ] || [ "$2" -ne $((400 + 2 * border)) ]; then
+    fail "$name: the picture is $1 x $2, not 720 x 400 inside a border band"
+  fi
+done
+cmp -s first.png last.png && fail "the first and the last screen give the same picture"
+
+run 2 missing_screen "$script" missing.png --screen 100000
+grep -q "no screen 100000" missing_screen.err || fail "missing_screen: no message"
+[ -e missing.png ] && fail "missing_screen: a picture was written"
+run 2 no_arguments
+grep -q "usage: haulaby-shot SCRIPT OUT.png \[--screen N\]" no_arguments.err || fail "no_arguments: no usage line"
+run 2 bad_number "$script" bad.png --screen 0
+run 2 unusable "$unusable" unusable.png
+run 2 no_script "$work/no such script" none.png
+run 1 unwritable "$script" "$work/no such folder/out.png"
+grep -q "cannot create" unwritable.err || fail "unwritable: no message"
+
+[ $failures -eq 0 ] && echo "haulaby-shot: all cases as expected"
+exit $failures
