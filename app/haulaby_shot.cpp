@@ -17,6 +17,7 @@
 
 #include "console/screen.hpp"
 #include "flow/play_game.hpp"
+#include "frontends/text_mode/text_mode_of.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
 #include "replay/script.hpp"
@@ -67,24 +68,6 @@ bool readAll(std::istream& in, std::string& text) {
   buffer << in.rdbuf();
   text = buffer.str();
   return !in.bad();
-}
-
-// The console's screen in the PC's terms, with the cursor the player sees.
-haulaby::pc::TextModeScreen textModeOf(const haulaby::Screen& screen, haulaby::CursorShape cursor) {
-  haulaby::pc::TextModeScreen text;
-  for (int row = 1; row <= haulaby::kRows; ++row) {
-    for (int column = 1; column <= haulaby::kColumns; ++column) {
-      const haulaby::Cell& cell = screen.cell(row, column);
-      text.at(row, column) = {cell.character, cell.foreground, cell.background};
-    }
-  }
-  text.border = static_cast<std::uint8_t>(screen.borderColor() & 0x0F);
-  text.cursorRow = screen.cursorRow();
-  text.cursorColumn = screen.cursorColumn();
-  text.cursorShape = cursor == haulaby::CursorShape::Normal ? haulaby::pc::CursorShape::Normal
-                     : cursor == haulaby::CursorShape::Tall ? haulaby::pc::CursorShape::Tall
-                                                            : haulaby::pc::CursorShape::Hidden;
-  return text;
 }
 
 // The frame as 4-bit palette indices, two pixels a byte: every pixel is one of the 16 VGA colours,
@@ -196,7 +179,7 @@ int main(int argc, char** argv) {
     haulaby::playScript(std::get<haulaby::Script>(reading), nowhere, haulaby::playGame,
                         [&](int number, const haulaby::Screen& screen, haulaby::CursorShape cursor) {
                           screens = number;
-                          if (!arguments->screen || *arguments->screen == number) shown = textModeOf(screen, cursor);
+                          if (!arguments->screen || *arguments->screen == number) shown = haulaby::textModeOf(screen, cursor);
                         });
   } catch (const std::exception& fault) {
     std::cerr << "haulaby-shot: internal fault: " << fault.what() << '\n';
