@@ -48,8 +48,12 @@ var HaulabyPageLibrary = {
         button.blur();
       });
       HaulabyAudio.setOn(HaulabyAudio.loadSetting());
+      // The page's test hook: the screen as text, how often the program woke, the sound's state.
       window.haulabyScreenText = function() { return UTF8ToString(_haulaby_page_screen_text(HaulabyPage.host)); };
       window.haulabyWakeUps = function() { return HaulabyPage.wakeUps; };
+      window.haulabySound = function() {
+        return {state: HaulabyAudio.context ? HaulabyAudio.context.state : 'none', tones: HaulabyAudio.tones};
+      };
     },
 
     onKeyDown: function(event) {
@@ -139,6 +143,8 @@ var HaulabyPageLibrary = {
     end: 0,
     // The oscillators not yet over, so that stop can silence them.
     sounding: [],
+    // How many tones were scheduled, for the page's test.
+    tones: 0,
     level: 0.06,
     restFrequency: 32767,
     secondsPer32ndTick: 1 / 18.2 / 32,
@@ -174,6 +180,7 @@ var HaulabyPageLibrary = {
       tone.start(start);
       tone.stop(audio.end);
       audio.sounding.push({oscillator: tone, end: audio.end});
+      audio.tones++;
     },
 
     stop: function() {
