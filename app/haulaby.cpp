@@ -1,14 +1,24 @@
-// The game on the real machine: the terminal, the sound card, the system clock.
+// The game on the real machine: the command line, then the terminal (or, where it is built, a window),
+// the sound card, the system clock, and a recorder when the game is to be written down.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "cli/command_line.hpp"
 #include "console/audio_out.hpp"
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
 #include "console/system_clock.hpp"
 #include "flow/play_game.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
+#include "replay/recorder.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
 // (the speaker's timeline keeps the pacing either way).
@@ -19,40 +29,115 @@
 
 namespace {
 
-std::unique_ptr<haulaby::AudioOut> openAudio() {
+using namespace haulaby;
+
+constexpr int kCannotStart = 1;
+constexpr int kBadUsage = 2;
+
+std::unique_ptr<AudioOut> openAudio(bool mute) {
 #ifdef HAULABY_HAVE_SDL2
-  haulaby::SdlAudioOpening opening = haulaby::openSdlAudio(haulaby::guardAudioForTerminal);
-  if (opening.audio) return std::move(opening.audio);
+  if (!mute) {
+    SdlAudioOpening opening = openSdlAudio(guardAudioForTerminal);
+    if (opening.audio) return std::move(opening.audio);
+  }
+#else
+  (void)mute;
 #endif
-  return std::make_unique<haulaby::SilentAudio>();
+  return std::make_unique<SilentAudio>();
 }
 
-}  // namespace
+// The file a game is recorded to, created before the game starts so that a refusal comes first.
+struct RecordFile {
+  std::string path;
+  std::ofstream out;
+};
 
-int main() {
-  using namespace haulaby;
+// The game over the ports, written down when a record file is given.
+void play(const Ports& ports, RecordFile* record) {
+  if (record == nullptr) {
+    playGame(ports);
+    return;
+  }
+  Recorder recorder(record->out, "haulaby " HAULABY_VERSION " recorded this game; haulaby-replay FILE plays it again",
+                    ports);
+  playGame(recorder.ports());
+}
+
+// Says so when the record could not be written whole (a full disk, say): a player who sends it with a
+// bug report should know it stops short.
+void checkRecord(RecordFile* record) {
+  if (record == nullptr) return;
+  record->out.close();
+  if (!record->out)
+    std::fprintf(stderr, "haulaby: the record in '%s' is incomplete: it could not be written\n", record->path.c_str());
+}
+
+int playInTerminal(bool mute, RecordFile* record) {
   // Sound first: a sound system that complains does so before the game's screen is up.
-  const std::unique_ptr<AudioOut> audio = openAudio();
+  const std::unique_ptr<AudioOut> audio = openAudio(mute);
   SystemClock clock;
   NcursesTerminal::Opening opening = NcursesTerminal::open(clock);
   if (!opening.terminal) {
     std::fprintf(stderr, "haulaby: %s\n", opening.error.c_str());
-    return 1;
+    return kCannotStart;
   }
   NcursesTerminal& terminal = *opening.terminal;
   RandomGenerator random;
   int status = 0;
   try {
-    playGame({terminal, terminal, clock, *audio, random});
+    play({terminal, terminal, clock, *audio, random}, record);
   } catch (const ForcedEnd&) {
     status = terminal.exitStatus();
   } catch (const std::exception& error) {
     audio->stop();
     terminal.close();
     std::fprintf(stderr, "haulaby: internal error: %s\n", error.what());
+    checkRecord(record);
     return 1;
   }
   audio->stop();
   terminal.close();
+  checkRecord(record);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto parsed = parseCommandLine(arguments);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    // The usage line, and where the rest is: a mistyped option should not bury the message.
+    const std::string usage = usageText();
+    std::fprintf(stderr, "haulaby: %s\n%sTry 'haulaby --help' for more.\n", error->message.c_str(),
+                 usage.substr(0, usage.find('\n') + 1).c_str());
+    return kBadUsage;
+  }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  if (line.help) {
+    std::fputs(usageText().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (line.version) {
+    std::printf("haulaby %s\n", HAULABY_VERSION);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+
+  const FrontEnd frontEnd = chooseFrontEnd(line.frontEnd, surroundingsOfThisProcess());
+  if (frontEnd == FrontEnd::Window) {
+    std::fprintf(stderr, "haulaby: this build has no window (SDL2 video); play in a terminal with --terminal\n");
+    return kCannotStart;
+  }
+
+  std::optional<RecordFile> record;
+  if (line.record) {
+    record.emplace();
+    record->path = *line.record;
+    record->out.open(record->path, std::ios::binary | std::ios::trunc);
+    if (!record->out) {
+      std::fprintf(stderr, "haulaby: cannot create '%s': %s\n", record->path.c_str(), std::strerror(errno));
+      return kCannotStart;
+    }
+  }
+  return playInTerminal(line.mute, record ? &*record : nullptr);
 }

@@ -18,6 +18,7 @@
 #include "console/screen.hpp"
 #include "flow/play_game.hpp"
 #include "frontends/text_mode/text_mode_of.hpp"
+#include "pc/icon_image.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
 #include "replay/script.hpp"
@@ -29,12 +30,16 @@ constexpr int kWritten = 0;
 constexpr int kWriteFailed = 1;
 constexpr int kUnusable = 2;
 
-constexpr const char* kUsage = "haulaby-shot: usage: haulaby-shot SCRIPT OUT.png [--screen N]\n";
+constexpr const char* kUsage = "haulaby-shot: usage: haulaby-shot SCRIPT OUT.png [--screen N] [--icon SIZE]\n";
+
+// The largest icon drawn: desktops ask for 512 x 512 at most.
+constexpr int kLargestIcon = 1024;
 
 struct Arguments {
   std::string script;
   std::string output;
   std::optional<int> screen;  // none: the last one
+  std::optional<int> icon;    // the side of a square icon instead of the whole screen
 };
 
 std::optional<int> positiveNumber(std::string_view text) {
@@ -53,6 +58,10 @@ std::optional<Arguments> readArguments(int argc, char** argv) {
       if (i + 1 >= argc || arguments.screen) return std::nullopt;
       arguments.screen = positiveNumber(argv[++i]);
       if (!arguments.screen) return std::nullopt;
+    } else if (argument == "--icon") {
+      if (i + 1 >= argc || arguments.icon) return std::nullopt;
+      arguments.icon = positiveNumber(argv[++i]);
+      if (!arguments.icon || *arguments.icon > kLargestIcon) return std::nullopt;
     } else {
       positional.emplace_back(argument);
     }
@@ -99,14 +108,52 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// Writes the frame as a palette PNG; the message says what failed, empty when the file is written.
-std::string writePng(const std::string& path, const haulaby::pc::Rasteriser& frame) {
-  using haulaby::pc::Rasteriser;
-  std::vector<std::vector<png_byte>> rows = paletteRows(frame);
-  std::vector<png_bytep> rowPointers;
-  for (auto& row : rows) rowPointers.push_back(row.data());
+// What a PNG holds: its size, its pixel format and rows, and the palette of a palette picture.
+struct PngPicture {
+  int width = 0;
+  int height = 0;
+  int bitDepth = 8;
+  int colourType = PNG_COLOR_TYPE_RGB;
+  std::vector<std::vector<png_byte>> rows;
   std::vector<png_color> palette;
-  for (const haulaby::pc::Rgba& colour : haulaby::pc::kVgaPalette) palette.push_back({colour.red, colour.green, colour.blue});
+};
+
+// The frame as a palette PNG.
+PngPicture framePicture(const haulaby::pc::Rasteriser& frame) {
+  using haulaby::pc::Rasteriser;
+  PngPicture picture{Rasteriser::kWidth, Rasteriser::kHeight, 4, PNG_COLOR_TYPE_PALETTE, paletteRows(frame), {}};
+  for (const haulaby::pc::Rgba& colour : haulaby::pc::kVgaPalette)
+    picture.palette.push_back({colour.red, colour.green, colour.blue});
+  return picture;
+}
+
+// The icon of the title screen: the first letter of the logo (rows 5 to 14, columns 3 to 12) with
+// the blank column on either side, on a square of the screen's blue, at `size` pixels. Scaling mixes
+// colours, so the icon is a true-colour PNG.
+PngPicture titleIcon(const haulaby::pc::Rasteriser& frame, int size) {
+  using haulaby::pc::Rasteriser;
+  constexpr int kCellWidth = Rasteriser::kCellWidth;
+  constexpr int kCellHeight = Rasteriser::kCellHeight;
+  const haulaby::pc::Rect letter{Rasteriser::kBorder + 1 * kCellWidth, Rasteriser::kBorder + 4 * kCellHeight,
+                                 12 * kCellWidth, 10 * kCellHeight};
+  // The background beside the letter, at the middle of the blank cell left of it.
+  const haulaby::pc::Rgba blue = frame.pixel(letter.x + kCellWidth / 2, letter.y + kCellHeight / 2);
+  const haulaby::pc::Image icon = haulaby::pc::scaledTo(haulaby::pc::squareOf(frame, letter, blue), size);
+  PngPicture picture{size, size, 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  for (int y = 0; y < size; ++y) {
+    std::vector<png_byte>& row = picture.rows.emplace_back();
+    for (int x = 0; x < size; ++x) {
+      const haulaby::pc::Rgba& p = icon.at(x, y);
+      row.insert(row.end(), {p.red, p.green, p.blue});
+    }
+  }
+  return picture;
+}
+
+// Writes the picture; the message says what failed, empty when the file is written.
+std::string writePng(const std::string& path, PngPicture picture) {
+  std::vector<png_bytep> rowPointers;
+  for (auto& row : picture.rows) rowPointers.push_back(row.data());
 
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return "cannot create '" + path + "'";
@@ -128,9 +175,11 @@ std::string writePng(const std::string& path, const haulaby::pc::Rasteriser& fra
     return "cannot write '" + path + "': " + error.message;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, Rasteriser::kWidth, Rasteriser::kHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+               picture.bitDepth, picture.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (!picture.palette.empty())
+    png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
   png_write_info(png, info);
   png_write_image(png, rowPointers.data());
   png_write_end(png, info);
@@ -194,7 +243,8 @@ int main(int argc, char** argv) {
   // A picture shows the moment at which the cursor and blinking text are visible.
   haulaby::pc::Rasteriser frame;
   frame.draw(*shown, haulaby::pc::BlinkPhases{true, true});
-  if (const std::string failure = writePng(arguments->output, frame); !failure.empty()) {
+  PngPicture picture = arguments->icon ? titleIcon(frame, *arguments->icon) : framePicture(frame);
+  if (const std::string failure = writePng(arguments->output, std::move(picture)); !failure.empty()) {
     std::cerr << "haulaby-shot: " << failure << '\n';
     return kWriteFailed;
   }

@@ -15,6 +15,3 @@ if(NOT HAULABY_NODE_MODULES)
                       "does), or set HAULABY_NODE_MODULES to the folder that holds acorn/.")
 endif()
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HAULABY_NODE_MODULES})
-
-# The programs land at the top of the build folder: build-web/haulaby.html, build-web/haulaby-replay.js.
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

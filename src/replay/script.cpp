@@ -1,10 +1,12 @@
 #include "replay/script.hpp"
 
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 
 #include "console/cp437.hpp"
 #include "console/keys.hpp"
+#include "replay/key_names.hpp"
 
 namespace haulaby {
 
@@ -97,27 +99,6 @@ std::optional<std::string> typedKeys(std::string_view text, std::vector<std::str
   return std::nullopt;
 }
 
-std::optional<std::string> namedKey(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    const std::string& key;
-  };
-  static const Named kNames[] = {
-      {"Enter", keys::Enter},       {"Esc", keys::Escape},       {"Space", keys::Space},
-      {"Backspace", keys::Backspace}, {"Tab", keys::Tab},        {"Up", keys::Up},
-      {"Down", keys::Down},         {"Left", keys::Left},        {"Right", keys::Right},
-      {"Home", keys::Home},         {"End", keys::End},          {"PgUp", keys::PageUp},
-      {"PgDn", keys::PageDown},     {"Ins", keys::Insert},       {"Del", keys::Delete},
-      {"CtrlHome", keys::CtrlHome}, {"CtrlEnd", keys::CtrlEnd},  {"CtrlLeft", keys::CtrlLeft},
-      {"CtrlRight", keys::CtrlRight}, {"CtrlEnter", keys::CtrlEnter},
-  };
-  for (const Named& named : kNames)
-    if (named.name == name) return named.key;
-  for (int n = 1; n <= 10; ++n)
-    if (name == "F" + std::to_string(n)) return keys::function(n);
-  return std::nullopt;
-}
-
 bool twoDigits(std::string_view text, int limit, int& value) {
   if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return false;
   value = (text[0] - '0') * 10 + (text[1] - '0');
@@ -171,6 +152,15 @@ std::string trimmed(std::string_view rest) {
   return std::string(rest);
 }
 
+// The count of an idle directive: a whole number from 1 up, digits only.
+std::optional<int> idleCount(std::string_view text) {
+  int count = 0;
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 1) return std::nullopt;
+  return count;
+}
+
 class Reader {
  public:
   std::optional<std::string> readLine(std::string_view line);
@@ -221,6 +211,18 @@ std::optional<std::string> Reader::readLine(std::string_view line) {
     if (!args.empty()) return "unexpected '" + std::string(args[0]) + "' after strict";
     pending().strict = true;
     return std::nullopt;
+  } else if (word == "idle") {
+    const auto args = words(rest);
+    if (args.empty()) return std::string("idle needs a count");
+    const std::optional<int> count = args.size() == 1 ? idleCount(args[0]) : std::nullopt;
+    if (!count) return "bad idle count '" + trimmed(rest) + "'";
+    // Like a key directive it stands in the queue of scripted keys, and what follows it takes effect
+    // once its reads are done; it prints no screen.
+    ScriptedKey idle;
+    idle.idleReads = *count;
+    script.keys.push_back(std::move(idle));
+    pendingKey_ = static_cast<int>(script.keys.size()) - 1;
+    return std::nullopt;
   } else if (word == "keys" || word == "line") {
     // The text is the rest of the line after exactly one blank, so that further blanks are keys.
     if (!rest.empty())
@@ -230,7 +232,7 @@ std::optional<std::string> Reader::readLine(std::string_view line) {
     const auto names = words(rest);
     if (names.empty()) return std::string("key needs a key name");
     for (std::string_view name : names) {
-      auto key = namedKey(name);
+      auto key = keyForName(name);
       if (!key) return "unknown key name '" + std::string(name) + "'";
       typed.push_back(*key);
     }

@@ -17,13 +17,16 @@ struct ScriptEffects {
   bool empty() const { return randomValues.empty() && !strict && aheadKeys.empty(); }
 };
 
-// One key of a keys, line or key directive, in the game's form ("a", "\r", a zero and a scan code).
+// One key of a keys, line or key directive, in the game's form ("a", "\r", a zero and a scan code),
+// or an idle directive: that many reads that find the keyboard queue empty find no key.
 struct ScriptedKey {
   std::string key;
+  int idleReads = 0;  // more than 0 for an idle directive, whose key is empty
   // The directive as written (without leading blanks) on the first key of a directive, else empty.
   std::string directive;
   bool firstOfDirective = false;
-  // What the directives that follow take effect with, on the last key of a directive.
+  // What the directives that follow take effect with, on the last key of a directive (on an idle
+  // directive, once its last read is done).
   ScriptEffects after;
 };
 

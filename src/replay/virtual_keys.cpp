@@ -16,12 +16,22 @@ VirtualKeys::VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vecto
       scripted_(std::make_move_iterator(scripted.begin()), std::make_move_iterator(scripted.end())) {}
 
 std::string VirtualKeys::pollKey() {
+  lastReadFoundNothing_ = false;
   if (!keyboard_.empty()) {
     std::string key = std::move(keyboard_.front());
     keyboard_.pop_front();
     return key;
   }
   if (scripted_.empty()) throw ForcedEnd(std::string(kOutOfKeys));
+  if (ScriptedKey& idle = scripted_.front(); idle.idleReads > 0) {
+    lastReadFoundNothing_ = true;
+    if (--idle.idleReads == 0) {
+      const ScriptEffects after = std::move(idle.after);
+      scripted_.pop_front();
+      apply(after);
+    }
+    return {};
+  }
   ScriptedKey next = std::move(scripted_.front());
   scripted_.pop_front();
   if (next.firstOfDirective && listener_ != nullptr) listener_->directiveBegins(next.directive);
@@ -33,7 +43,14 @@ std::string VirtualKeys::pollKey() {
 
 void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
   if (wakeOnKey) {
-    if (!keyboard_.empty() || !scripted_.empty()) return;
+    if (!keyboard_.empty()) return;
+    // While the player is idle the game finds no key: a wait with a deadline runs to it, one without
+    // ends at once, so that the game reads again.
+    if (lastReadFoundNothing_ || idleAhead()) {
+      if (std::isfinite(deadline)) clock_.advanceTo(deadline);
+      return;
+    }
+    if (!scripted_.empty()) return;
     throw ForcedEnd(std::string(kOutOfKeys));
   }
   // A wait that neither ends nor can be woken is a fault of the game, not of the script.

@@ -24,23 +24,28 @@ class DirectiveListener {
 // just in time: a read that finds the keyboard queue empty moves the next one there, so no discard
 // of type-ahead can lose one. Keys typed ahead go straight into the keyboard queue, where a discard
 // drops them. Once the game has read the last key of a directive, the directives after it take
-// effect (random values, strict, keys typed ahead).
+// effect (random values, strict, keys typed ahead). An idle directive in the queue makes that many
+// reads that find the keyboard queue empty find no key, as while the player had not yet pressed one.
 class VirtualKeys final : public KeySource {
  public:
   VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vector<ScriptedKey> scripted,
               DirectiveListener* listener = nullptr);
 
   // Throws ForcedEnd "out of keys" when the keyboard queue is empty and no scripted key is left.
+  // Returns "" for a read that an idle directive stands in front of.
   std::string pollKey() override;
   void discardTypeAhead() override { keyboard_.clear(); }
   // Without wakeOnKey the clock jumps to the deadline. With it the call returns at once while a key
-  // is queued or scripted, and throws ForcedEnd "out of keys" when none is left.
+  // is queued or scripted, and throws ForcedEnd "out of keys" when none is left. After a read that
+  // found nothing for an idle directive, or while one is next, the clock jumps to the deadline and a
+  // wait without a deadline returns at once.
   void waitUntil(double deadline, bool wakeOnKey) override;
 
   // Puts the effects into force: values to the random queue, strict, keys into the keyboard queue.
   void apply(const ScriptEffects& effects);
 
   std::size_t scriptedLeft() const { return scripted_.size(); }
+  bool idleAhead() const { return !scripted_.empty() && scripted_.front().idleReads > 0; }
   std::size_t typedAhead() const { return keyboard_.size(); }
 
  private:
@@ -49,6 +54,7 @@ class VirtualKeys final : public KeySource {
   DirectiveListener* listener_;
   std::deque<ScriptedKey> scripted_;
   std::deque<std::string> keyboard_;
+  bool lastReadFoundNothing_ = false;  // the last read was one of an idle directive
 };
 
 }  // namespace haulaby

@@ -59,6 +59,19 @@ TEST(ScriptReader, RefusesAnUnusableScriptWithTheLineAndReason) {
       {"keys ab\\\n", 1, "unfinished escape '\\' at the end of the line"},
       {"keys \xff\n", 1, "the text is not UTF-8"},
       {"keys 5\u20ac\n", 1, "no key types '\u20ac'"},
+      {"idle\n", 1, "idle needs a count"},
+      {"idle 0\n", 1, "bad idle count '0'"},
+      {"idle -2\n", 1, "bad idle count '-2'"},
+      {"idle 2.5\n", 1, "bad idle count '2.5'"},
+      {"idle 3 4\n", 1, "bad idle count '3 4'"},
+      {"idle 99999999999\n", 1, "bad idle count '99999999999'"},
+      {"ahead idle 2\n", 1, "unknown directive 'ahead idle'"},
+      {"idle 1\nclock 10:00:00\n", 2, "clock after the first key directive"},
+      {"key Scan0\n", 1, "unknown key name 'Scan0'"},
+      {"key Scan256\n", 1, "unknown key name 'Scan256'"},
+      {"key Scan07\n", 1, "unknown key name 'Scan07'"},
+      {"key Ctrl[\n", 1, "unknown key name 'Ctrl['"},
+      {"key Ctrla\n", 1, "unknown key name 'Ctrla'"},
   };
   for (const auto& c : cases) {
     auto result = readScript(c.script);
@@ -100,6 +113,32 @@ TEST(ScriptReader, KnowsEveryKeyName) {
     EXPECT_EQ(script.keys[0].key, key) << name;
   }
   EXPECT_EQ(keysOf(read("key  Up\tDown  Enter \n")), (std::vector<std::string>{keys::Up, keys::Down, keys::Enter}));
+}
+
+TEST(ScriptReader, NamesEveryControlCharacterAndScanCode) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"CtrlA", "\x01"}, {"CtrlZ", "\x1a"}, {"Ctrl\\", "\x1c"}, {"Ctrl]", "\x1d"}, {"Ctrl^", "\x1e"},
+      {"Ctrl_", "\x1f"}, {"CtrlJ", keys::CtrlEnter}, {"Scan1", keys::extended(1)},
+      {"Scan133", keys::extended(133)}, {"Scan255", keys::extended(255)}, {"Scan72", keys::Up},
+  };
+  for (const auto& [name, key] : cases) {
+    const Script script = read(std::string("key ") + name + "\n");
+    ASSERT_EQ(script.keys.size(), 1u) << name;
+    EXPECT_EQ(script.keys[0].key, key) << name;
+  }
+}
+
+TEST(ScriptReader, AnIdleStandsAmongTheKeysAndWhatFollowsItWaitsForItsReads) {
+  const Script script = read("keys a\nrandom 0.5\nidle 12\nrandom 0.25\nahead keys z\nkeys b\n");
+  ASSERT_EQ(script.keys.size(), 3u);
+  EXPECT_EQ(script.keys[0].after.randomValues, (std::vector<float>{0.5f}));
+  EXPECT_EQ(script.keys[1].idleReads, 12);
+  EXPECT_EQ(script.keys[1].key, "");
+  EXPECT_FALSE(script.keys[1].firstOfDirective);  // it prints no screen
+  EXPECT_EQ(script.keys[1].after.randomValues, (std::vector<float>{0.25f}));
+  EXPECT_EQ(script.keys[1].after.aheadKeys, (std::vector<std::string>{"z"}));
+  EXPECT_EQ(script.keys[2].key, "b");
+  EXPECT_EQ(script.keys[2].idleReads, 0);
 }
 
 TEST(ScriptReader, MarksTheFirstKeyOfADirectiveWithTheDirectiveAsWritten) {

@@ -142,6 +142,44 @@ TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
   EXPECT_THROW(keys.waitUntil(9.0, true), ForcedEnd);
 }
 
+TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
+  VirtualClock clock;
+  ScriptedRandom random;
+  VirtualKeys keys(clock, random, read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n").keys);
+  const double forever = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(keys.pollKey(), "a");
+  EXPECT_EQ(keys.pollKey(), "z");  // keys typed ahead are read first and count no idle read
+  EXPECT_EQ(keys.pollKey(), "");
+  keys.waitUntil(2.0, true);
+  EXPECT_EQ(clock.now(), 2.0);
+  EXPECT_EQ(keys.pollKey(), "");
+  keys.waitUntil(forever, true);  // ends at once
+  EXPECT_EQ(clock.now(), 2.0);
+  EXPECT_EQ(keys.pollKey(), "");  // the last idle read: what follows the idle takes effect
+  EXPECT_EQ(random.waiting(), 1u);
+  keys.waitUntil(5.0, true);  // the read found nothing, so the wait runs to its deadline
+  EXPECT_EQ(clock.now(), 5.0);
+  EXPECT_EQ(keys.pollKey(), "b");
+  EXPECT_EQ(random.next(), 0.25f);
+  EXPECT_THROW(keys.waitUntil(9.0, true), ForcedEnd);
+}
+
+TEST(VirtualKeys, AnIdleLeftAtTheEndEndsTheRunOnceItsReadsAreDone) {
+  int passes = 0;
+  const std::string transcript = play("keys a\nidle 5\n", [&](Game& game) {
+    game.console.readKey();
+    for (;;) {
+      ++passes;
+      game.console.pollKeyWithin(0.5);
+    }
+  });
+  // Two reads a pass, as on the title screen: the fifth read is the first of the third pass.
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(headers(transcript), (std::vector<std::string>{"=== screen 1 before keys a at 0.0 s",
+                                                           "=== screen 2 at end at 1.5 s",
+                                                           "=== end: out of keys"}));
+}
+
 TEST(ScriptedRandom, TakesTheQueueFirstAndSeedsOnlyTheGenerator) {
   ScriptedRandom random;
   random.append({0.5f, 0.75f});

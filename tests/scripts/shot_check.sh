@@ -37,6 +37,12 @@ for case in "first --screen 1" "last"; do
 done
 cmp -s first.png last.png && fail "the first and the last screen give the same picture"
 
+# An icon: the square of the title's first letter at the size asked for.
+run 0 icon "$script" icon.png --screen 1 --icon 48
+[ "$(png_size icon.png)" = "48 48" ] || fail "icon: the picture is $(png_size icon.png), not 48 x 48"
+run 2 bad_icon "$script" bad_icon.png --icon 0
+run 2 huge_icon "$script" huge_icon.png --icon 100000
+
 run 2 missing_screen "$script" missing.png --screen 100000
 grep -q "no screen 100000" missing_screen.err || fail "missing_screen: no message"
 [ -e missing.png ] && fail "missing_screen: a picture was written"

@@ -11,6 +11,9 @@ fi
 # What a player with a UTF-8 terminal sees, whatever locale the tests were started in.
 export LC_ALL=C.UTF-8
 unset TMUX  # the tests' own servers are separate from any session they are started in
+# Without a terminal the game would choose a window where a graphical display is named; these tests
+# are about the terminal, wherever they are run.
+unset DISPLAY WAYLAND_DISPLAY
 TEST_NAME=$(basename "$0" .sh)
 SOCKET="haulaby-$TEST_NAME-$$"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/haulaby-$TEST_NAME.XXXXXX")
