@@ -110,10 +110,14 @@ async function main() {
     await page.waitForSelector('#press-to-start[hidden]', {timeout: 5000});
     await waitForText(page, 'Quennimore', 10);
     check('a key starts the game on its title', true);
-    await sleep(500);
+    await sleep(3000);
     const sound = await page.evaluate(() => window.haulabySound());
-    check('the key let the browser play the title tune', sound.state === 'running' && sound.tones > 0,
+    check('the key let the browser play the title tune', sound.state === 'running' && sound.handed >= 5,
           JSON.stringify(sound));
+    // The speaker hands each tone over as the one before ends; the output starts it right there on the
+    // audio clock (a wait that woke very late, on a machine that busy, would start one anew).
+    check('its tones follow one another with no gap', sound.afterSilence === 1 &&
+          sound.chained >= 0.9 * (sound.handed - 1), JSON.stringify(sound));
 
     const title = await screenshot(page, 'title.png');
     const besideFrame = title.colourAt(20, 360);
@@ -175,7 +179,8 @@ async function main() {
     check('the page remembers the switch', (await page.$eval('#sound', (button) => button.textContent)) === 'Sound: off');
 
     check('the page fetched nothing but itself and its inline WebAssembly',
-          fetched.every((url) => url === pageUrl || url.startsWith('data:')), fetched.join(', '));
+          fetched.every((url) => url === pageUrl || url.startsWith('data:')),
+          fetched.map((url) => url.slice(0, 60)).join(', '));
     check('the page threw no error', errors.length === 0, errors.join('; '));
   } finally {
     await chromium.close();

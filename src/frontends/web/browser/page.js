@@ -52,7 +52,9 @@ var HaulabyPageLibrary = {
       window.haulabyScreenText = function() { return UTF8ToString(_haulaby_page_screen_text(HaulabyPage.host)); };
       window.haulabyWakeUps = function() { return HaulabyPage.wakeUps; };
       window.haulabySound = function() {
-        return {state: HaulabyAudio.context ? HaulabyAudio.context.state : 'none', tones: HaulabyAudio.tones};
+        var audio = HaulabyAudio;
+        return {state: audio.context ? audio.context.state : 'none', handed: audio.handed,
+                afterSilence: audio.afterSilence, chained: audio.chained};
       };
     },
 
@@ -139,12 +141,17 @@ var HaulabyPageLibrary = {
     context: null,
     volume: null,
     on: true,
-    // Where on the audio clock the last tone handed over ends.
+    // Where on the audio clock the last tone handed over ends, unless the output is silent (at the start
+    // and after stop). (No Infinity here: emscripten writes this object out as JSON.)
     end: 0,
+    silent: true,
     // The oscillators not yet over, so that stop can silence them.
     sounding: [],
-    // How many tones were scheduled, for the page's test.
-    tones: 0,
+    // For the page's test: tones handed over, those started after a silence and those that start
+    // right where the one before ends.
+    handed: 0,
+    afterSilence: 0,
+    chained: 0,
     level: 0.06,
     restFrequency: 32767,
     secondsPer32ndTick: 1 / 18.2 / 32,
@@ -169,7 +176,11 @@ var HaulabyPageLibrary = {
       var audio = HaulabyAudio;
       if (!audio.context) return;
       var now = audio.context.currentTime;
-      var start = now - audio.end < audio.lateness ? audio.end : now;
+      var start = !audio.silent && now - audio.end < audio.lateness ? audio.end : now;
+      audio.handed++;
+      if (audio.silent) audio.afterSilence++;
+      else if (start === audio.end) audio.chained++;
+      audio.silent = false;
       audio.end = start + length * audio.secondsPer32ndTick;
       audio.sounding = audio.sounding.filter(function(tone) { return tone.end > now; });
       if (frequency === audio.restFrequency) return;
@@ -180,7 +191,6 @@ var HaulabyPageLibrary = {
       tone.start(start);
       tone.stop(audio.end);
       audio.sounding.push({oscillator: tone, end: audio.end});
-      audio.tones++;
     },
 
     stop: function() {
@@ -190,7 +200,7 @@ var HaulabyPageLibrary = {
         tone.oscillator.disconnect();
       });
       audio.sounding = [];
-      audio.end = 0;
+      audio.silent = true;
     },
 
     setOn: function(on) {
