@@ -88,6 +88,7 @@ async function cellColours(page, picture, row, column) {
 }
 
 async function main() {
+  if (!fs.existsSync(pagePath)) throw new Error(`${pagePath} is missing: make web builds it (make test does too)`);
   if (shots) fs.mkdirSync(shots, {recursive: true});
   const chromium = await launchChromium();
   try {
