@@ -15,3 +15,7 @@ if(NOT HAULABY_NODE_MODULES)
                       "does), or set HAULABY_NODE_MODULES to the folder that holds acorn/.")
 endif()
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HAULABY_NODE_MODULES})
+
+# emcc takes its system libraries (libc, libc++ with exceptions, ...) from Debian's prebuilt cache, which
+# it only reads (FROZEN_CACHE), so the build works for any user without a writable cache. EM_CACHE stays
+# unset: a cache folder of the build's own would start empty, and a frozen emcc refuses to fill it.
