@@ -11,17 +11,27 @@ for option in "$@"; do
   case "$option" in
     --with-tests)
       # GoogleTest, tmux for the terminal tests, Xvfb, xdotool and the X11 headers for the window tests,
-      # and the checkers of what is installed and packaged.
+      # and the checkers of what is installed and packaged; the web page's build and headless Chromium for
+      # its test, whose driver npm installs.
       packages+=(libgtest-dev libgmock-dev tmux xvfb xdotool libx11-dev desktop-file-utils appstream lintian man-db
                  dpkg-dev file)
-      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, and the tools that check the installed files and the package"
+      packages+=(emscripten node-acorn chromium)
+      # node may come from elsewhere with its own npm, which Debian's npm package would clash with.
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that check the installed files and the package,"
+      why+=" emscripten for the web page and Chromium with npm for its test"
+      ;;
+    --with-web)
+      # emscripten, and the acorn module its optimiser loads.
+      packages+=(emscripten node-acorn)
+      why+=", emscripten for the web page"
       ;;
     --with-package)
       packages+=(dpkg-dev file)
       why+=", and dpkg-dev and file for the Debian package's dependencies"
       ;;
     *)
-      echo "usage: tools/ensure-deps.sh [--with-tests] [--with-package]" >&2
+      echo "usage: tools/ensure-deps.sh [--with-tests] [--with-package] [--with-web]" >&2
       exit 2
       ;;
   esac
@@ -34,7 +44,8 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
            "development files, SDL2 and libpng development files (optional, for the window, sound and haulaby-shot)," \
            "GoogleTest, tmux, Xvfb, xdotool and the X11 headers for the tests," \
            "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
-           "and the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)." >&2
+           "the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)," \
+           "and emscripten for the web page (optional), with Chromium and npm for its test." >&2
       exit 1
     }
   done

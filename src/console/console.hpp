@@ -27,6 +27,7 @@ class Console {
   Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audio, ConsoleEvents* events = nullptr);
   // The console over a machine's ports (the random source is the game's, not the console's).
   explicit Console(const Ports& ports) : Console(ports.display, ports.keys, ports.clock, ports.audio, ports.events) {}
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -66,6 +67,7 @@ class Console {
   SoundMode soundMode() const { return speaker_.mode(); }
 
  private:
+  ConsoleEvents* events_;
   Screen screen_;
   Waiter waiter_;
   Speaker speaker_;

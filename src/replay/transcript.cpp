@@ -21,6 +21,12 @@ std::string formatTickLength(int lengthIn32ndTicks) {
   return text + "." + digits;
 }
 
+void Transcript::consoleClosing(const Screen& screen) {
+  if (screen_ != &screen) return;
+  closedScreen_ = screen;
+  screen_ = &*closedScreen_;
+}
+
 void Transcript::toneRequested(int frequency, int lengthIn32ndTicks) {
   out_ << "tone " << frequency << ' ' << formatTickLength(lengthIn32ndTicks) << '\n';
 }

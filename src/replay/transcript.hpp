@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
 
   // The screen to show is the one of the console that reports here.
   void consoleOpened(const Screen& screen) override { screen_ = &screen; }
+  // The final screen is written after the console is gone (an end forced by the script unwinds
+  // through it first), so the transcript keeps the last one.
+  void consoleClosing(const Screen& screen) override;
   void keyAwaited(CursorShape cursor) override { cursor_ = cursor; }
 
   void toneRequested(int frequency, int lengthIn32ndTicks) override;
@@ -47,6 +51,7 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   std::ostream& out_;
   Clock& clock_;
   const Screen* screen_ = nullptr;
+  std::optional<Screen> closedScreen_;
   int screens_ = 0;
   CursorShape cursor_ = CursorShape::Hidden;  // as the last key wait shows it
   ScreenWritten screenWritten_;
