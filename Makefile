@@ -1,20 +1,54 @@
-# The commands of the README: `make play`, `make test`, `make web`, `make install` and `make package`.
+# The commands of the README: `make play`, `make test`, `make web`, `make install` and `make package`;
+# `make fuzz` runs the fuzz targets longer.
 PRESET ?= default
 BUILD_DIR := $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 600
 # Only `make test` builds the tests (and needs GoogleTest); the other goals build the programs alone.
-TESTING := $(if $(filter test,$(MAKECMDGOALS)),ON,OFF)
+TESTING := $(if $(filter test test-%,$(MAKECMDGOALS)),ON,OFF)
 
-.PHONY: play test install package build configure deps web web-if-available clean
+# Whether clang can build a libFuzzer target with both sanitizers (asked when needed, after deps).
+HAVE_LIBFUZZER = printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
+  clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - >/dev/null 2>&1
+
+.PHONY: play test test-default test-sanitize test-fuzz fuzz fuzz-build install package build configure deps web web-if-available clean
+# One step after another; each step runs its builds and tests JOBS wide.
+.NOTPARALLEL:
 
 play: build
 	@$(BUILD_DIR)/haulaby
 
-# The tests of the web page run on its build (build-web/) whenever emscripten is there, which
-# `make test` installs on Debian.
-test: build web-if-available
-	@ctest --preset $(PRESET) -j $(JOBS)
+# The game and all its tests, the web page's among them whenever emscripten is there (which `make test`
+# installs on Debian); the sanitizer build with the soak and the tests of what it does not reach (the
+# tmux, window and page tests, the layout probes and the install checks show nothing new there); short
+# fuzz runs where clang has libFuzzer.
+test: test-default test-sanitize test-fuzz
+
+test-default: deps web-if-available
+	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+	@ctest --preset default -j $(JOBS)
+
+test-sanitize: deps
+	@cmake --preset sanitize -DBUILD_TESTING=ON >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS) -LE 'terminal|layout|install|window|web'
+
+test-fuzz: deps
+	@if $(HAVE_LIBFUZZER); then \
+	  $(MAKE) --no-print-directory fuzz-build && FUZZ_SECONDS=20 ctest --preset fuzz -j $(JOBS) --timeout 300; \
+	else \
+	  echo "haulaby: clang with libFuzzer is missing, so the fuzz targets are not run"; \
+	fi
+
+# Every fuzz target at once for FUZZ_SECONDS; what they find stays in build-fuzz/tests/fuzz/.
+fuzz: deps fuzz-build
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_CORPUS=1 ctest --preset fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 300 ))
+
+fuzz-build:
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
@@ -42,8 +76,8 @@ web-if-available: deps
 	fi
 
 deps:
-	@tools/ensure-deps.sh $(if $(filter test,$(MAKECMDGOALS)),--with-tests) \
+	@tools/ensure-deps.sh $(if $(filter test test-% fuzz,$(MAKECMDGOALS)),--with-tests) \
 	  $(if $(filter package,$(MAKECMDGOALS)),--with-package) $(if $(filter web,$(MAKECMDGOALS)),--with-web)
 
 clean:
-	rm -rf build build-sanitize build-web
+	rm -rf build build-sanitize build-fuzz build-web

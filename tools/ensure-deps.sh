@@ -11,14 +11,15 @@ for option in "$@"; do
   case "$option" in
     --with-tests)
       # GoogleTest, tmux for the terminal tests, Xvfb, xdotool and the X11 headers for the window tests,
-      # and the checkers of what is installed and packaged; the web page's build and headless Chromium for
-      # its test, whose driver npm installs.
+      # the checkers of what is installed and packaged, clang with its libFuzzer and sanitizer runtimes
+      # for the fuzz targets; the web page's build and headless Chromium for its test, whose driver npm
+      # installs.
       packages+=(libgtest-dev libgmock-dev tmux xvfb xdotool libx11-dev desktop-file-utils appstream lintian man-db
-                 dpkg-dev file)
+                 dpkg-dev file clang libclang-rt-14-dev)
       packages+=(emscripten node-acorn chromium)
       # node may come from elsewhere with its own npm, which Debian's npm package would clash with.
       command -v npm >/dev/null 2>&1 || packages+=(npm)
-      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that check the installed files and the package,"
+      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that check the installed files and the package, clang with libFuzzer for the fuzz targets,"
       why+=" emscripten for the web page and Chromium with npm for its test"
       ;;
     --with-web)
@@ -45,6 +46,7 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
            "GoogleTest, tmux, Xvfb, xdotool and the X11 headers for the tests," \
            "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
            "the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)," \
+           "clang with libFuzzer (optional, for the fuzz targets)," \
            "and emscripten for the web page (optional), with Chromium and npm for its test." >&2
       exit 1
     }

@@ -309,6 +309,26 @@ TEST(Transcript, AFaultOfTheGameIsNoEndOfTheRun) {
   EXPECT_EQ(out.str().find("=== end"), std::string::npos);
 }
 
+// The end of a run is written once the game, and the console it built, are gone: the final screen is
+// the one that console left, not the memory where it was.
+TEST(Transcript, TheFinalScreenIsTheOneTheGoneConsoleLeft) {
+  std::ostringstream out;
+  playScript(read("keys a\n"), out, [](const Ports& ports) {
+    auto console = std::make_unique<Console>(ports);
+    console->printLine({"goodbye"});
+    console->readKey();
+    console.reset();
+    // A console built and gone afterwards in its place changes nothing either.
+    auto other = std::make_unique<Console>(ports.display, ports.keys, ports.clock, ports.audio);
+    other->printLine({"somebody else"});
+  });
+  const std::vector<std::string> all = lines(out.str());
+  ASSERT_GE(all.size(), 3u);
+  EXPECT_EQ(all[all.size() - 3 * 25 - 3], "=== screen 2 at end at 0.0 s");
+  EXPECT_EQ(all[all.size() - 3 * 25 - 2], "|goodbye" + std::string(73, ' ') + "|");
+  EXPECT_EQ(all.back(), "=== end: farewell");
+}
+
 TEST(Transcript, WritesToneLengthsAsExactNumbers) {
   const std::pair<int, const char*> cases[] = {
       {254, "7.9375"}, {73, "2.28125"}, {16, "0.5"}, {128, "4"}, {1, "0.03125"}, {0, "0"}, {291, "9.09375"},

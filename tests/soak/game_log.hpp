@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace haulaby::soak {
+
+// A rule the game broke, or a game that went on without asking for keys: the soak stops that game
+// and reports it. It unwinds through the game as an end forced from outside does.
+class Broken : public std::runtime_error {
+ public:
+  explicit Broken(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Everything a soak game was given, in order: the keys it read and the random values it drew, so
+// that a broken game can be written out as a replay script that plays it again, draw for draw.
+// It also notices a game that draws or waits on and on without reading a key (a hang).
+class GameLog {
+ public:
+  explicit GameLog(double startOfDay) : startOfDay_(startOfDay) {}
+
+  void key(const std::string& key);
+  void value(float value);
+  void wait();
+
+  std::size_t keys() const { return keys_; }
+  // The script for haulaby-replay: the clock, strict, and every key with the values drawn after it.
+  std::string script() const;
+
+ private:
+  struct Entry {
+    bool isKey;
+    std::string key;
+    float value;
+  };
+  // Far more than any screen needs between two keys (a tune, a long rest) and far fewer than a hang makes.
+  static constexpr std::size_t kMostStepsWithoutKey = 100000;
+  void step();
+
+  double startOfDay_;
+  std::vector<Entry> entries_;
+  std::size_t keys_ = 0;
+  std::size_t stepsSinceKey_ = 0;
+};
+
+}  // namespace haulaby::soak

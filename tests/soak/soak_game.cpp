@@ -1,0 +1,116 @@
+#include "soak/soak_game.hpp"
+
+#include <random>
+
+#include "console/audio_out.hpp"
+#include "console/console.hpp"
+#include "console/display.hpp"
+#include "console/forced_end.hpp"
+#include "console/ports.hpp"
+#include "flow/game_flow.hpp"
+#include "game/game.hpp"
+#include "invariants/game_invariants.hpp"
+#include "invariants/screen_invariants.hpp"
+#include "replay/virtual_clock.hpp"
+#include "soak/game_log.hpp"
+#include "soak/random_player.hpp"
+#include "soak/steered_random.hpp"
+
+namespace haulaby::soak {
+
+namespace {
+
+void require(const std::optional<std::string>& broken) {
+  if (broken) throw Broken(*broken);
+}
+
+// Holds every screen presented, and the state as it is then, to the rules.
+class Referee final : public Display {
+ public:
+  void watch(const GameState& state) { state_ = &state; }
+  void present(const Screen& screen, CursorShape) override {
+    require(watch_.check(screen));
+    if (state_ != nullptr) require(invariants::checkGameState(*state_));
+  }
+
+ private:
+  const GameState* state_ = nullptr;
+  invariants::ScreenWatch watch_;
+};
+
+// The player as the game reads it, with the screen and the state checked at every read: a player who
+// always has a key ready lets the game go on without waiting, so most screens are seen only here.
+class RefereedKeys final : public KeySource {
+ public:
+  RefereedKeys(RandomPlayer& player, Referee& referee) : player_(player), referee_(referee) {}
+  void watch(const Screen& screen) { screen_ = &screen; }
+  std::string pollKey() override {
+    if (screen_ != nullptr) referee_.present(*screen_, CursorShape::Hidden);
+    return player_.pollKey();
+  }
+  void discardTypeAhead() override { player_.discardTypeAhead(); }
+  void waitUntil(double deadline, bool wakeOnKey) override { player_.waitUntil(deadline, wakeOnKey); }
+
+ private:
+  RandomPlayer& player_;
+  Referee& referee_;
+  const Screen* screen_ = nullptr;
+};
+
+// The personality of a game: most are played straight, some mostly in nonsense, some with values
+// that sit at the edges most of the time.
+Steering steeringFor(std::mt19937& pick) {
+  switch (pick() % 8) {
+    case 0: return {0.6, 0.1, 0.1};
+    case 1: return {0.1, 0.5, 0.1};
+    case 2: return {0.1, 0.1, 0.5};
+    default: return {0.005, 0.03, 0.003};
+  }
+}
+
+}  // namespace
+
+GameOutcome playSoakGame(std::uint32_t seed, std::size_t maxKeys) {
+  std::mt19937 pick(seed);
+  const double startOfDay = static_cast<double>(pick() % 86400);
+  const double soupRate = pick() % 4 == 0 ? 0.3 : 0.02;
+  const Steering steering = steeringFor(pick);
+
+  GameLog log(startOfDay);
+  VirtualClock clock(startOfDay);
+  RandomPlayer player(pick(), soupRate, maxKeys, clock, log);
+  SteeredRandom random(pick(), steering, log);
+  Referee referee;
+  SilentAudio audio;
+
+  RefereedKeys keys(player, referee);
+  // The ports as playGame takes them, with the console and the game built here, so that the
+  // referee can see the state.
+  const Ports ports{referee, keys, clock, audio, random, nullptr};
+  Console console(ports);
+  Game game(console, random);
+  player.watch(console.screen());
+  keys.watch(console.screen());
+  referee.watch(game.state);
+
+  GameOutcome outcome;
+  auto broken = [&](const std::string& what) {
+    outcome.end = GameOutcome::End::Broken;
+    outcome.broken = what;
+  };
+  try {
+    runGame(game);
+    outcome.end = GameOutcome::End::Farewell;
+    referee.present(console.screen(), CursorShape::Hidden);
+  } catch (const ForcedEnd&) {
+    outcome.end = GameOutcome::End::OutOfKeys;
+  } catch (const Broken& rule) {
+    broken(rule.what());
+  } catch (const std::exception& fault) {
+    broken(std::string("the game threw: ") + fault.what());
+  }
+  outcome.script = log.script();
+  return outcome;
+}
+
+}  // namespace haulaby::soak
