@@ -5,6 +5,9 @@ BUILD_DIR := $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
+# The longest tests (a real terminal, window or browser) mostly wait on the game's own pauses, so at
+# least six run side by side even on two cores.
+TEST_JOBS ?= $(shell j=$(JOBS); [ "$$j" -ge 6 ] 2>/dev/null || j=6; echo $$j)
 # Only `make test` builds the tests (and needs GoogleTest); the other goals build the programs alone.
 TESTING := $(if $(filter test test-%,$(MAKECMDGOALS)),ON,OFF)
 
@@ -28,7 +31,7 @@ test: test-default test-sanitize test-fuzz
 test-default: deps web-if-available
 	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	@cmake --build --preset default -j $(JOBS)
-	@ctest --preset default -j $(JOBS)
+	@ctest --preset default -j $(TEST_JOBS)
 
 test-sanitize: deps
 	@cmake --preset sanitize -DBUILD_TESTING=ON >/dev/null
