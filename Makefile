@@ -38,9 +38,10 @@ test-sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS) -LE 'terminal|layout|install|window|web'
 
+# A short run lasts its time by the clock, so the four run side by side however many cores there are.
 test-fuzz: deps
 	@if $(HAVE_LIBFUZZER); then \
-	  $(MAKE) --no-print-directory fuzz-build && FUZZ_SECONDS=20 ctest --preset fuzz -j $(JOBS) --timeout 300; \
+	  $(MAKE) --no-print-directory fuzz-build && FUZZ_SECONDS=20 ctest --preset fuzz -j 4 --timeout 300; \
 	else \
 	  echo "haulaby: clang with libFuzzer is missing, so the fuzz targets are not run"; \
 	fi
