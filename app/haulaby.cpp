@@ -1,4 +1,4 @@
-// The game on the real machine: the command line, then the terminal (or, where it is built, a window),
+// The game on the real machine: the command line, then the terminal or (where SDL2 was found) a window,
 // the sound card, the system clock, and a recorder when the game is to be written down.
 #include <cerrno>
 #include <cstdio>
@@ -17,7 +17,9 @@
 #include "console/random_generator.hpp"
 #include "console/system_clock.hpp"
 #include "flow/play_game.hpp"
+#include "front_ends.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
+#include "frontends/terminal/terminal_signals.hpp"
 #include "replay/recorder.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
@@ -83,11 +85,15 @@ int playInTerminal(bool mute, RecordFile* record) {
   }
   NcursesTerminal& terminal = *opening.terminal;
   RandomGenerator random;
-  int status = 0;
   try {
     play({terminal, terminal, clock, *audio, random}, record);
   } catch (const ForcedEnd&) {
-    status = terminal.exitStatus();
+    // Ended from outside: the terminal is put back, then the process ends by the signal that ended
+    // the game (SIGINT for Ctrl+C typed), so the shell sees what ended it.
+    audio->stop();
+    terminal.close();
+    checkRecord(record);
+    TerminalSignals::endBySignal(terminal.endSignal());
   } catch (const std::exception& error) {
     audio->stop();
     terminal.close();
@@ -98,7 +104,7 @@ int playInTerminal(bool mute, RecordFile* record) {
   audio->stop();
   terminal.close();
   checkRecord(record);
-  return status;
+  return 0;
 }
 
 }  // namespace
@@ -123,11 +129,11 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
-  const FrontEnd frontEnd = chooseFrontEnd(line.frontEnd, surroundingsOfThisProcess());
-  if (frontEnd == FrontEnd::Window) {
-    std::fprintf(stderr, "haulaby: this build has no window (SDL2 video); play in a terminal with --terminal\n");
-    return kCannotStart;
-  }
+  FrontEnd frontEnd = chooseFrontEnd(line.frontEnd, surroundingsOfThisProcess());
+  // A build without the window plays in the terminal unless the window was asked for, whose refusal
+  // then says why.
+  if (frontEnd == FrontEnd::Window && line.frontEnd == FrontEndRequest::Either && !windowBuilt())
+    frontEnd = FrontEnd::Terminal;
 
   std::optional<RecordFile> record;
   if (line.record) {
@@ -139,5 +145,11 @@ int main(int argc, char** argv) {
       return kCannotStart;
     }
   }
-  return playInTerminal(line.mute, record ? &*record : nullptr);
+  RecordFile* const recordFile = record ? &*record : nullptr;
+  if (frontEnd == FrontEnd::Window) {
+    const int status = playInWindow(line.mute, [recordFile](const Ports& ports) { play(ports, recordFile); });
+    checkRecord(recordFile);
+    return status;
+  }
+  return playInTerminal(line.mute, recordFile);
 }

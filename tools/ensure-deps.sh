@@ -4,23 +4,35 @@
 set -euo pipefail
 
 # To build and play: the compiler and build tools, gzip for the manual pages, the PC screen font,
-# ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen (haulaby-shot, the icons).
+# ncurses for the terminal, SDL2 for the window and sound, libpng for pictures of the screen (haulaby-shot, the icons).
 packages=(g++ cmake make pkg-config gzip console-data libncurses-dev libsdl2-dev libpng-dev)
-why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for sound, libpng for pictures of the screen)"
+why="to build the game (compiler, CMake, the PC screen font, ncurses for the terminal, SDL2 for the window and sound, libpng for pictures of the screen)"
 for option in "$@"; do
   case "$option" in
     --with-tests)
-      # GoogleTest, tmux for the terminal tests, the checkers of what is installed and packaged, and
-      # clang with its libFuzzer and sanitizer runtimes for the fuzz targets.
-      packages+=(libgtest-dev libgmock-dev tmux desktop-file-utils appstream lintian man-db dpkg-dev file clang libclang-rt-14-dev)
-      why+=", GoogleTest and tmux for the tests, the tools that check the installed files and the package, and clang with libFuzzer for the fuzz targets"
+      # GoogleTest, tmux for the terminal tests, Xvfb, xdotool and the X11 headers for the window tests,
+      # the checkers of what is installed and packaged, clang with its libFuzzer and sanitizer runtimes
+      # for the fuzz targets; the web page's build and headless Chromium for its test, whose driver npm
+      # installs.
+      packages+=(libgtest-dev libgmock-dev tmux xvfb xdotool libx11-dev desktop-file-utils appstream lintian man-db
+                 dpkg-dev file clang libclang-rt-14-dev)
+      packages+=(emscripten node-acorn chromium)
+      # node may come from elsewhere with its own npm, which Debian's npm package would clash with.
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that check the installed files and the package, clang with libFuzzer for the fuzz targets,"
+      why+=" emscripten for the web page and Chromium with npm for its test"
+      ;;
+    --with-web)
+      # emscripten, and the acorn module its optimiser loads.
+      packages+=(emscripten node-acorn)
+      why+=", emscripten for the web page"
       ;;
     --with-package)
       packages+=(dpkg-dev file)
       why+=", and dpkg-dev and file for the Debian package's dependencies"
       ;;
     *)
-      echo "usage: tools/ensure-deps.sh [--with-tests] [--with-package]" >&2
+      echo "usage: tools/ensure-deps.sh [--with-tests] [--with-package] [--with-web]" >&2
       exit 2
       ;;
   esac
@@ -30,11 +42,12 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
   for tool in g++ cmake make pkg-config gzip; do
     command -v "$tool" >/dev/null 2>&1 || {
       echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, gzip, ncurses (wide-character)" \
-           "development files, SDL2 and libpng development files (optional, for sound and haulaby-shot)," \
-           "GoogleTest, tmux for the tests," \
+           "development files, SDL2 and libpng development files (optional, for the window, sound and haulaby-shot)," \
+           "GoogleTest, tmux, Xvfb, xdotool and the X11 headers for the tests," \
            "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
            "the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)," \
-           "and clang with libFuzzer (optional, for the fuzz targets)." >&2
+           "clang with libFuzzer (optional, for the fuzz targets)," \
+           "and emscripten for the web page (optional), with Chromium and npm for its test." >&2
       exit 1
     }
   done

@@ -3,15 +3,15 @@
 namespace haulaby {
 
 Console::Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audio, ConsoleEvents* events)
-    : waiter_(screen_, display, keys, clock),
+    : events_(events),
+      waiter_(screen_, display, keys, clock),
       speaker_(audio, waiter_, events),
-      keyboard_(screen_, waiter_, speaker_, events),
-      events_(events) {
+      keyboard_(screen_, waiter_, speaker_, events) {
   if (events != nullptr) events->consoleOpened(screen_);
 }
 
 Console::~Console() {
-  if (events_ != nullptr) events_->consoleClosed();
+  if (events_ != nullptr) events_->consoleClosing(screen_);
 }
 
 void Console::busyPause(int count) {

@@ -27,7 +27,6 @@ class Console {
   Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audio, ConsoleEvents* events = nullptr);
   // The console over a machine's ports (the random source is the game's, not the console's).
   explicit Console(const Ports& ports) : Console(ports.display, ports.keys, ports.clock, ports.audio, ports.events) {}
-  // Tells the observer that the console is going.
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -68,11 +67,11 @@ class Console {
   SoundMode soundMode() const { return speaker_.mode(); }
 
  private:
+  ConsoleEvents* events_;
   Screen screen_;
   Waiter waiter_;
   Speaker speaker_;
   Keyboard keyboard_;
-  ConsoleEvents* events_;
 };
 
 }  // namespace haulaby

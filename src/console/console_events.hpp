@@ -15,8 +15,9 @@ class ConsoleEvents {
   virtual ~ConsoleEvents() = default;
   // The console that reports here exists; `screen` is its text screen, valid as long as the console.
   virtual void consoleOpened(const Screen& /*screen*/) {}
-  // That console is going: its screen is valid no longer.
-  virtual void consoleClosed() {}
+  // The console that reports here is going (the game ended, or an end forced from outside unwinds
+  // through it); `screen` is its text screen as the player last saw it, valid only during this call.
+  virtual void consoleClosing(const Screen& /*screen*/) {}
   // The game asked the speaker for a tone; the length is carried to 1/32 of a tick.
   virtual void toneRequested(int /*frequency*/, int /*lengthIn32ndTicks*/) {}
   // The game asked for a tone of length 0: silence now, drop what waits.

@@ -21,6 +21,12 @@ std::string formatTickLength(int lengthIn32ndTicks) {
   return text + "." + digits;
 }
 
+void Transcript::consoleClosing(const Screen& screen) {
+  if (screen_ != &screen) return;
+  closedScreen_ = screen;
+  screen_ = &*closedScreen_;
+}
+
 void Transcript::toneRequested(int frequency, int lengthIn32ndTicks) {
   out_ << "tone " << frequency << ' ' << formatTickLength(lengthIn32ndTicks) << '\n';
 }
@@ -39,12 +45,6 @@ void Transcript::pauseBegins(int seconds) {
 
 void Transcript::directiveBegins(std::string_view directive) {
   writeScreen("before " + std::string(directive), cursor_);
-}
-
-void Transcript::consoleClosed() {
-  if (screen_ == nullptr) return;
-  closedScreen_ = *screen_;
-  screen_ = &*closedScreen_;
 }
 
 void Transcript::end(std::string_view how) {

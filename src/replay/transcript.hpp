@@ -29,10 +29,11 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   using ScreenWritten = std::function<void(int number, const Screen& screen, CursorShape cursor)>;
   void onScreenWritten(ScreenWritten hook) { screenWritten_ = std::move(hook); }
 
-  // The screen to show is the one of the console that reports here; once that console is gone, the
-  // screen as it left it, for the end of the run is written after the game and its console are gone.
+  // The screen to show is the one of the console that reports here.
   void consoleOpened(const Screen& screen) override { screen_ = &screen; }
-  void consoleClosed() override;
+  // The final screen is written after the console is gone (an end forced by the script unwinds
+  // through it first), so the transcript keeps the last one.
+  void consoleClosing(const Screen& screen) override;
   void keyAwaited(CursorShape cursor) override { cursor_ = cursor; }
 
   void toneRequested(int frequency, int lengthIn32ndTicks) override;
@@ -50,7 +51,7 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   std::ostream& out_;
   Clock& clock_;
   const Screen* screen_ = nullptr;
-  std::optional<Screen> closedScreen_;  // what screen_ shows once its console is gone
+  std::optional<Screen> closedScreen_;
   int screens_ = 0;
   CursorShape cursor_ = CursorShape::Hidden;  // as the last key wait shows it
   ScreenWritten screenWritten_;

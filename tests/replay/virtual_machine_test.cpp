@@ -1,8 +1,10 @@
 #include "replay/virtual_machine.hpp"
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -242,6 +244,29 @@ TEST(Transcript, WritesScreensWithTheirColoursCursorAndBorder) {
   // "line  ok" types " ok": only the first blank separates the text.
   EXPECT_EQ(all[2 * 77 + 5], "|" + blank.substr(41) + "?  ok" + blank.substr(44) + "|");
   EXPECT_EQ(all[3 * 77 - 1], "cursor 6 1 border 2");
+}
+
+TEST(Transcript, TheFinalScreenIsTheLastOneOfAConsoleThatTheEndUnwoundThrough) {
+  std::ostringstream out;
+  // The console lives in storage that is overwritten as soon as it is destroyed, so a transcript
+  // that still read the console's own screen at the end would show the garbage.
+  alignas(Console) unsigned char storage[sizeof(Console)];
+  const auto trash = [&](Console* console) {
+    console->~Console();
+    std::memset(storage, 0xFF, sizeof storage);
+  };
+  playScript(read("keys a\n"), out, [&](const Ports& ports) {
+    std::unique_ptr<Console, decltype(trash)> console(new (storage) Console(ports), trash);
+    console->printOn({"Last words"});
+    console->waitForKey();
+    console->waitForKey();
+  });
+  const std::vector<std::string> all = lines(out.str());
+  ASSERT_EQ(all.size(), 2 * 77 + 1u);
+  EXPECT_EQ(all[77], "=== screen 2 at end at 0.0 s");
+  EXPECT_EQ(all[78], "|Last words" + std::string(70, ' ') + "|");
+  EXPECT_EQ(all[2 * 77 - 1], "cursor 1 11 border 0");
+  EXPECT_EQ(all.back(), "=== end: out of keys");
 }
 
 TEST(Transcript, ShowsEveryScreenAsWrittenWithTheCursorThePlayerSees) {

@@ -1,7 +1,10 @@
 #include "frontends/terminal/key_decoder.hpp"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <curses.h>
+#include <cwchar>
 #include <vector>
 
 #include "console/cp437.hpp"
@@ -12,6 +15,11 @@ namespace haulaby {
 namespace {
 
 DecodedKey key(std::string k) { return {DecodedKey::Kind::Key, std::move(k)}; }
+
+constexpr char kEsc = '\x1b';
+// A control sequence longer than this is no key and no report a terminal sends: it is dropped
+// rather than waited for.
+constexpr std::size_t kLongestSequence = 64;
 
 // PC scan codes of the Ctrl and Alt cursor keys, in the order Left Right Up Down Home End PgUp PgDn Ins Del.
 constexpr std::array<unsigned char, 10> kCtrlScans = {115, 116, 141, 145, 119, 117, 132, 118, 146, 147};
@@ -75,11 +83,10 @@ std::span<const NamedKey> commonKeySequences() {
   return table;
 }
 
-void KeyDecoder::learn(int code, std::string k) { learned_[code] = std::move(k); }
-
 DecodedKey KeyDecoder::decodeCharacter(char32_t c) const {
   switch (c) {
     case 3: return {DecodedKey::Kind::Interrupt, {}};
+    case 0x1A: return {DecodedKey::Kind::Suspend, {}};
     // Terminals send DEL (or Ctrl+H) for the Backspace key, which the PC reports as Ctrl+H.
     case 0x7F: return key(keys::Backspace);
     // A NUL typed (Ctrl+Space, Ctrl+@) is the PC's extended key 3; a lone zero character is no key.
@@ -128,8 +135,206 @@ DecodedKey KeyDecoder::decodeKeyCode(int code) const {
     if (scan == 0) return {};
     return key(keys::extended(static_cast<unsigned char>(scan)));
   }
-  if (const auto found = learned_.find(code); found != learned_.end()) return key(found->second);
   return {};
+}
+
+void KeyDecoder::learnSequence(std::string bytes, std::string k) {
+  if (bytes.size() < 2 || bytes[0] != kEsc) return;  // single bytes are characters
+  for (const NamedKey& known : sequences_)
+    if (known.name == bytes) return;
+  sequences_.push_back({std::move(bytes), std::move(k)});
+}
+
+void KeyDecoder::feed(std::string_view bytes, std::vector<DecodedKey>& keys) {
+  pending_.append(bytes);
+  while (pending() && decodeFront(keys, false)) {
+  }
+}
+
+void KeyDecoder::expire(std::vector<DecodedKey>& keys) {
+  while (pending()) decodeFront(keys, true);
+}
+
+bool KeyDecoder::decodeFront(std::vector<DecodedKey>& keys, bool final) {
+  if (inString_) return skipString(final);
+  const auto byte = static_cast<unsigned char>(pending_[0]);
+  if (byte == kEsc) return decodeEscape(keys, final);
+  if (byte >= 0x80) return decodeMultibyte(keys, final);
+  keys.push_back(decodeCharacter(byte));
+  drop(1);
+  return true;
+}
+
+const NamedKey* KeyDecoder::longestLearned(bool& couldGrow) const {
+  const NamedKey* longest = nullptr;
+  couldGrow = false;
+  for (const NamedKey& known : sequences_) {
+    if (known.name.size() > pending_.size()) {
+      if (known.name.compare(0, pending_.size(), pending_) == 0) couldGrow = true;
+    } else if ((longest == nullptr || known.name.size() > longest->name.size()) &&
+               pending_.compare(0, known.name.size(), known.name) == 0) {
+      longest = &known;
+    }
+  }
+  return longest;
+}
+
+bool KeyDecoder::decodeEscape(std::vector<DecodedKey>& keys, bool final) {
+  bool couldGrow = false;
+  const NamedKey* learned = longestLearned(couldGrow);
+  if (couldGrow && !final) return false;
+  if (learned != nullptr) {
+    keys.push_back(key(learned->key));
+    drop(learned->name.size());
+    return true;
+  }
+  if (pending_.size() == 1) {
+    if (!final) return false;
+    keys.push_back(key(keys::Escape));  // the Esc key alone
+    drop(1);
+    return true;
+  }
+  const auto at = [this](std::size_t i) { return static_cast<unsigned char>(pending_[i]); };
+  const unsigned char introducer = at(1);
+  // Esc and one character, with nothing behind them in the escape delay: a key typed with Alt.
+  const auto altKey = [&] {
+    if (auto alt = decodeAlt(introducer)) {
+      keys.push_back(*alt);
+      drop(2);
+    } else {
+      keys.push_back(key(keys::Escape));
+      drop(1);
+    }
+    return true;
+  };
+  switch (introducer) {
+    case '[':
+    case 'O': {
+      if (pending_.size() == 2) return final ? altKey() : false;
+      std::size_t i = 2;
+      while (i < pending_.size() && at(i) >= 0x30 && at(i) <= 0x3F) ++i;
+      while (i < pending_.size() && at(i) >= 0x20 && at(i) <= 0x2F) ++i;
+      if (i == pending_.size()) {
+        if (!final && i < kLongestSequence) return false;
+        drop(i);  // cut short (or endless): no key can be made of it
+        return true;
+      }
+      if (at(i) < 0x40 || at(i) > 0x7E) {
+        drop(i);  // broken by a byte that has no place in a sequence, which counts on its own
+        return true;
+      }
+      std::size_t length = i + 1;
+      // An X10 mouse report: Esc [ M and three bytes for the button, the column and the row.
+      if (introducer == '[' && length == 3 && at(2) == 'M') {
+        if (pending_.size() < 6 && !final) return false;
+        length = std::min<std::size_t>(6, pending_.size());
+      }
+      drop(length);
+      return true;
+    }
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
+      if (pending_.size() == 2) return final ? altKey() : false;
+      drop(2);
+      inString_ = true;
+      return true;
+    case kEsc:
+      keys.push_back(key(keys::Escape));
+      drop(1);
+      return true;
+    default:
+      if (introducer >= 0x80) {
+        keys.push_back(key(keys::Escape));
+        drop(1);
+        return true;
+      }
+      return altKey();
+  }
+}
+
+bool KeyDecoder::skipString(bool final) {
+  // The string's bytes are dropped as they come, so an answer of any length keeps nothing.
+  std::size_t i = 0;
+  for (; i < pending_.size(); ++i) {
+    const char c = pending_[i];
+    if (c == '\a') {
+      drop(i + 1);
+      inString_ = false;
+      return true;
+    }
+    if (c == kEsc) {
+      if (i + 1 == pending_.size()) break;
+      // ST ends the string; any other Esc begins something new, and the string was cut short.
+      drop(pending_[i + 1] == '\\' ? i + 2 : i);
+      inString_ = false;
+      return true;
+    }
+  }
+  drop(i);
+  if (final) {
+    pending_.clear();
+    inString_ = false;  // never ended: typing goes on after the escape delay
+  }
+  return final;
+}
+
+bool KeyDecoder::decodeMultibyte(std::vector<DecodedKey>& keys, bool final) {
+  char32_t character = 0;
+  std::size_t length = 0;
+  bool incomplete = false;
+  if (charset_ == Charset::Utf8) {
+    const auto lead = static_cast<unsigned char>(pending_[0]);
+    // The length a lead byte announces and the range of the byte after it (which rules out
+    // overlong forms, surrogates and code points beyond U+10FFFF).
+    std::size_t expected = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      expected = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      expected = 3;
+      low = lead == 0xE0 ? 0xA0 : 0x80;
+      high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      expected = 4;
+      low = lead == 0xF0 ? 0x90 : 0x80;
+      high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (expected > 0) {
+      character = lead & (expected == 2 ? 0x1F : expected == 3 ? 0x0F : 0x07);
+      for (std::size_t i = 1; i < expected; ++i) {
+        if (i == pending_.size()) {
+          incomplete = true;
+          break;
+        }
+        const auto next = static_cast<unsigned char>(pending_[i]);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) break;
+        character = (character << 6) | (next & 0x3F);
+        if (i + 1 == expected) length = expected;
+      }
+    }
+  } else {
+    std::mbstate_t state{};
+    wchar_t wide = 0;
+    const std::size_t result = std::mbrtowc(&wide, pending_.data(), pending_.size(), &state);
+    if (result == static_cast<std::size_t>(-2)) {
+      incomplete = pending_.size() < MB_LEN_MAX;
+    } else if (result != static_cast<std::size_t>(-1) && result != 0) {
+      length = result;
+      character = static_cast<char32_t>(wide);
+    }
+  }
+  if (incomplete && !final) return false;
+  if (length == 0) {
+    drop(1);  // the bad byte alone: what follows it is decoded afresh
+    return true;
+  }
+  keys.push_back(decodeCharacter(character));
+  drop(length);
+  return true;
 }
 
 }  // namespace haulaby

@@ -30,10 +30,14 @@ namespace {
 
 constexpr int kFrameRows = kRows + 2;
 constexpr int kFrameColumns = kColumns + 2;
-// Key codes for the sequences this program binds itself; far above ncurses' own and its extended ones.
-constexpr int kFirstOwnKeyCode = 0x3000;
-constexpr int kEscapeDelayMs = 25;
+// How long the bytes of one key may take to arrive: an Esc with nothing behind it for this long is
+// the Esc key. ESCDELAY (milliseconds) sets it, as for ncurses programs.
+constexpr double kEscapeDelaySeconds = 0.025;
 constexpr int kEmptyWakeupsOfADeadTerminal = 3;
+// Without SIGWINCH the size is looked at least this often while a wait blocks.
+constexpr double kSizeCheckSeconds = 1.0;
+// What one call reads at most, so that a flood of input cannot hold the game in the reading.
+constexpr std::size_t kMostBytesPerRead = 64 * 1024;
 
 // A terminfo string capability, or "" when the description lacks it.
 std::string capability(const char* name) {
@@ -92,8 +96,10 @@ bool NcursesTerminal::start(std::string& error) {
   // Looking the type up first keeps a failure polite: nothing has been sent to the terminal yet.
   int status = 0;
   if (setupterm(type, options_.outputFd, &status) != OK) {
-    error = status == -1 ? "cannot find the terminal database to look up TERM=" + std::string(type)
-                         : "the terminal type TERM=" + std::string(type) + " is unknown";
+    const std::string fix = "; start the game as TERM=xterm-256color haulaby, or install this terminal's "
+                            "terminfo description (on Debian, ncurses-term has most)";
+    error = status == -1 ? "cannot find the terminal database to look up TERM=" + std::string(type) + fix
+                         : "the terminal type TERM=" + std::string(type) + " is unknown" + fix;
     return false;
   }
   const bool canPlaceCursor = !capability("cup").empty() && tigetflag("hc") <= 0;
@@ -124,14 +130,19 @@ bool NcursesTerminal::start(std::string& error) {
   raw();
   noecho();
   nonl();
-  intrflush(stdscr, FALSE);
+  // The keypad mode makes the terminal send the cursor keys as its description says; the keys are
+  // read and decoded here, not by ncurses.
   keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
   // An update must never stop half-way because a key is waiting: a pause would show half a screen.
   typeahead(-1);
   leaveok(stdscr, TRUE);
   curs_set(0);
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
+  escapeDelay_ = kEscapeDelaySeconds;
+  if (const char* delay = std::getenv("ESCDELAY"); delay != nullptr && std::atoi(delay) > 0)
+    escapeDelay_ = std::atoi(delay) / 1000.0;
+  // SIGWINCH reaches the process only from its controlling terminal.
+  const pid_t session = tcgetsid(options_.outputFd);
+  resizeSignalled_ = session != -1 && session == getsid(0);
   if (has_colors()) {
     start_color();
     // Pair 0 stays the terminal's own colours: the area around the game keeps the user's background,
@@ -140,40 +151,50 @@ bool NcursesTerminal::start(std::string& error) {
     colors_ = COLORS;
   }
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  decoder_ = KeyDecoder(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale);
   cursorShapeCapability_ = capability("Ss");
   cursorResetCapability_ = capability("Se");
   learnKeys();
 
   std::string restore = capability("sgr0") + capability("cnorm") + cursorResetCapability_ + capability("rmkx");
   const std::string leaveScreen = capability("rmcup");
-  restore += leaveScreen.empty() ? "\r\n" : leaveScreen;
+  // Without an alternate screen the game's screen would stay under the shell's prompt.
+  if (leaveScreen.empty()) clearCapability_ = capability("clear");
+  restore += leaveScreen.empty() ? (clearCapability_.empty() ? "\r\n" : clearCapability_) : leaveScreen;
   signals_.armEmergencyRestore(options_.outputFd, savedModes_, restore);
   handleResize();
   return true;
 }
 
 void NcursesTerminal::learnKeys() {
-  for (const NamedKey& named : terminfoKeyNames()) {
-    const std::string sequence = capability(named.name.c_str());
-    if (sequence.empty()) continue;
-    const int code = key_defined(sequence.c_str());
-    if (code > 0) decoder_.learn(code, named.key);
+  // The terminal's own description first (ncurses knows which capability is which key code, and
+  // the terminal's extended ones are in its key table too), then its modified keys by name, then
+  // the forms common terminals send that a description may lack.
+  for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
+    const DecodedKey meaning = decoder_.decodeKeyCode(code);
+    if (meaning.kind != DecodedKey::Kind::Key) continue;  // the mouse's sequence is a report, no key
+    for (int n = 0;; ++n) {
+      char* sequence = keybound(code, n);
+      if (sequence == nullptr) break;
+      decoder_.learnSequence(sequence, meaning.key);
+      std::free(sequence);
+    }
   }
-  int code = kFirstOwnKeyCode;
-  for (const NamedKey& common : commonKeySequences()) {
-    // Bound already (by the description) or in conflict with a longer sequence: leave it alone.
-    if (key_defined(common.name.c_str()) != 0) continue;
-    if (define_key(common.name.c_str(), code) == OK) decoder_.learn(code, common.key);
-    ++code;
-  }
+  for (const NamedKey& named : terminfoKeyNames()) decoder_.learnSequence(capability(named.name.c_str()), named.key);
+  for (const NamedKey& common : commonKeySequences()) decoder_.learnSequence(common.name, common.key);
+}
+
+void NcursesTerminal::leaveScreen() {
+  if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
+  curs_set(1);
+  endwin();
+  if (!clearCapability_.empty()) writeDirectly(clearCapability_.c_str());
 }
 
 void NcursesTerminal::close() {
   if (!closed_) {
     closed_ = true;
-    if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
-    curs_set(1);
-    endwin();
+    leaveScreen();
     delscreen(screen_);
     screen_ = nullptr;
     signals_.disarmEmergencyRestore();
@@ -183,80 +204,103 @@ void NcursesTerminal::close() {
   if (in_ != nullptr) std::fclose(in_);
   if (out_ != nullptr) std::fclose(out_);
   in_ = out_ = nullptr;
+  signals_.stopEndingTimer();
 }
 
-int NcursesTerminal::exitStatus() const {
-  switch (end_) {
-    case TerminalEnd::None: return 0;
-    case TerminalEnd::CtrlC:
-    case TerminalEnd::Interrupted: return 128 + SIGINT;
-    case TerminalEnd::Terminated: return 128 + SIGTERM;
-    case TerminalEnd::HungUp: return 128 + SIGHUP;
-  }
-  return 1;
+int NcursesTerminal::endSignal() const { return end_ == TerminalEnd::None ? 0 : endSignal_; }
+
+int NcursesTerminal::exitStatus() const { return end_ == TerminalEnd::None ? 0 : 128 + endSignal_; }
+
+void NcursesTerminal::endWith(TerminalEnd cause, int signal) {
+  if (end_ != TerminalEnd::None) return;
+  end_ = cause;
+  endSignal_ = signal;
 }
 
 void NcursesTerminal::readAvailable() {
   if (closed_) return;
-  for (;;) {
-    wint_t character = 0;
-    const int result = wget_wch(stdscr, &character);
-    if (result == ERR) return;
-    DecodedKey decoded = result == KEY_CODE_YES ? decoder_.decodeKeyCode(static_cast<int>(character))
-                                                : decoder_.decodeCharacter(static_cast<char32_t>(character));
-    // ncurses hands over a lone Esc only after waiting for more; a character that is there at once
-    // came with it, as Alt+key does.
-    if (result == OK && character == 0x1B) {
-      wint_t next = 0;
-      const int nextResult = wget_wch(stdscr, &next);
-      if (nextResult == OK) {
-        if (auto alt = KeyDecoder::decodeAlt(static_cast<char32_t>(next))) {
-          decoded = *alt;
-        } else {
-          queue_.push_back(decoded.key);
-          decoded = decoder_.decodeCharacter(static_cast<char32_t>(next));
-        }
-      } else if (nextResult == KEY_CODE_YES) {
-        queue_.push_back(decoded.key);
-        decoded = decoder_.decodeKeyCode(static_cast<int>(next));
-      }
-    }
+  decoded_.clear();
+  char buffer[4096];
+  for (std::size_t total = 0; total < kMostBytesPerRead;) {
+    // Only what is there: the descriptor is the shell's and stays blocking.
+    int waiting = 0;
+    if (ioctl(options_.inputFd, FIONREAD, &waiting) != 0 || waiting <= 0) break;
+    const ssize_t got = read(options_.inputFd, buffer, std::min(sizeof buffer, static_cast<std::size_t>(waiting)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    total += static_cast<std::size_t>(got);
+    lastInput_ = clock_.now();
+    decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), decoded_);
+  }
+  if (decoder_.pending() && clock_.now() - lastInput_ >= escapeDelay_) decoder_.expire(decoded_);
+  for (DecodedKey& decoded : decoded_) {
     switch (decoded.kind) {
-      case DecodedKey::Kind::Key: queue_.push_back(decoded.key); break;
-      case DecodedKey::Kind::Interrupt:
-        if (end_ == TerminalEnd::None) end_ = TerminalEnd::CtrlC;
-        return;
-      // Resizes reach us as SIGWINCH; the key ncurses queues for one is no answer.
+      // A key that finds the buffer full is dropped, as the PC refused it.
+      case DecodedKey::Kind::Key: queue_.push(std::move(decoded.key)); break;
+      case DecodedKey::Kind::Interrupt: endWith(TerminalEnd::CtrlC, SIGINT); break;
+      case DecodedKey::Kind::Suspend: suspendWanted_ = true; break;
       case DecodedKey::Kind::Resize:
       case DecodedKey::Kind::Ignored: break;
     }
   }
 }
 
-void NcursesTerminal::serviceSignals() {
+void NcursesTerminal::service() {
   signals_.clearWake();
-  if (end_ == TerminalEnd::None) {
-    switch (signals_.endSignal()) {
-      case SIGINT: end_ = TerminalEnd::Interrupted; break;
-      case SIGTERM: end_ = TerminalEnd::Terminated; break;
-      case SIGHUP: end_ = TerminalEnd::HungUp; break;
-      default: break;
-    }
+  switch (signals_.endSignal()) {
+    case 0: break;
+    case SIGINT: endWith(TerminalEnd::Interrupted, SIGINT); break;
+    case SIGTERM: endWith(TerminalEnd::Terminated, SIGTERM); break;
+    case SIGHUP: endWith(TerminalEnd::HungUp, SIGHUP); break;
+    default: endWith(TerminalEnd::OtherSignal, signals_.endSignal()); break;
   }
+  readAvailable();
+  if (signals_.takeSuspend()) suspendWanted_ = true;
+  if (suspendWanted_ && end_ == TerminalEnd::None) suspend();
+  suspendWanted_ = false;
+  if (signals_.takeContinue()) comeBack();  // after a stop from outside (SIGSTOP)
   if (signals_.takeResize()) {
     handleResize();
     draw();
   }
 }
 
+void NcursesTerminal::suspend() {
+  leaveScreen();
+  const double stopped = clock_.now();
+  signals_.stopProcess();
+  hiddenSeconds_ += clock_.now() - stopped;
+  signals_.takeContinue();
+  comeBack();
+}
+
+void NcursesTerminal::comeBack() {
+  // While the game was stopped the shell had the terminal: its modes may differ, its screen holds
+  // the shell's text, and the size may have changed with the resize signal sent to the shell.
+  reset_prog_mode();
+  cursorShapeSet_ = false;
+  handleResize();
+  draw();
+}
+
 void NcursesTerminal::throwIfEnded() {
+  if (end_ == TerminalEnd::None) return;
+  // From here the terminal must be put back within the time limit, whatever the terminal does.
+  signals_.startEnding(endSignal_);
   switch (end_) {
     case TerminalEnd::None: return;
     case TerminalEnd::CtrlC: throw ForcedEnd("Ctrl+C");
     case TerminalEnd::Interrupted: throw ForcedEnd("interrupted");
     case TerminalEnd::Terminated: throw ForcedEnd("terminated");
     case TerminalEnd::HungUp: throw ForcedEnd("the terminal was closed");
+    case TerminalEnd::OtherSignal: throw ForcedEnd("ended by signal " + std::to_string(endSignal_));
   }
+}
+
+bool NcursesTerminal::sizeChanged() const {
+  winsize size{};
+  return ioctl(options_.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+         (size.ws_row != LINES || size.ws_col != COLS);
 }
 
 void NcursesTerminal::handleResize() {
@@ -287,6 +331,8 @@ void NcursesTerminal::present(const Screen& screen, CursorShape cursor) {
         blinking_ = true;
         break;
       }
+  // Ending: nothing more is shown, and the terminal may be one that reads nothing.
+  if (signals_.endSignal() != 0) return;
   if (signals_.takeResize()) handleResize();
   draw();
 }
@@ -312,9 +358,9 @@ void NcursesTerminal::draw() {
 void NcursesTerminal::drawTooSmall() {
   char have[64];
   std::snprintf(have, sizeof have, "this terminal is %d x %d.", COLS, LINES);
-  const std::string messages[] = {"Haulaby needs 80 x 25;", have, "please make it larger."};
-  const int top = std::max(0, LINES / 2 - 1);
-  for (int i = 0; i < 3 && top + i < LINES; ++i) {
+  const std::string messages[] = {"Haulaby needs 80 x 25;", have, "please make it larger.", "Ctrl+C quits."};
+  const int top = std::max(0, LINES / 2 - 2);
+  for (int i = 0; i < 4 && top + i < LINES; ++i) {
     const int width = static_cast<int>(messages[i].size());
     const int x = std::max(0, (COLS - width) / 2);
     mvwaddnstr(stdscr, top + i, x, messages[i].c_str(), COLS - x);
@@ -437,13 +483,9 @@ short NcursesTerminal::colorPair(int foreground, int background) {
 
 std::string NcursesTerminal::pollKey() {
   if (closed_) return {};
-  serviceSignals();
-  readAvailable();
+  service();
   throwIfEnded();
-  if (queue_.empty()) return {};
-  std::string key = std::move(queue_.front());
-  queue_.pop_front();
-  return key;
+  return queue_.pop();
 }
 
 void NcursesTerminal::discardTypeAhead() {
@@ -451,27 +493,44 @@ void NcursesTerminal::discardTypeAhead() {
   // Read first, so that a Ctrl+C typed ahead still ends the game.
   readAvailable();
   queue_.clear();
-  flushinp();
 }
 
 void NcursesTerminal::waitUntil(double deadline, bool wakeOnKey) {
   if (closed_) throw ForcedEnd("the terminal is closed");
+  const double hiddenBefore = hiddenSeconds_;
+  double heldSince = -1;
   for (;;) {
-    serviceSignals();
-    readAvailable();
+    service();
     throwIfEnded();
+    double now = clock_.now();
+    if (!resizeSignalled_) {
+      lastSizeCheck_ = now;
+      if (sizeChanged()) {
+        handleResize();
+        draw();
+      }
+    }
     const bool holding = tooSmall();
-    const double now = clock_.now();
+    now = clock_.now();
+    if (holding && heldSince < 0) heldSince = now;
+    if (!holding && heldSince >= 0) {
+      hiddenSeconds_ += now - heldSince;
+      heldSince = -1;
+    }
+    // The time the game could not be seen does not count.
+    const double end = deadline + (hiddenSeconds_ - hiddenBefore);
     if (!holding) {
       if (wakeOnKey && !queue_.empty()) return;
-      if (now >= deadline) return;
+      if (now >= end) return;
       if (blinking_ && blinkPhaseOn() != drawnBlinkOn_) {
         draw();
         continue;
       }
     }
-    double wake = holding ? kForever : deadline;
+    double wake = holding ? kForever : end;
     if (blinking_ && !holding) wake = std::min(wake, pc::nextBlinkChange(now, true, false));
+    if (decoder_.pending()) wake = std::min(wake, lastInput_ + escapeDelay_);
+    if (!resizeSignalled_) wake = std::min(wake, lastSizeCheck_ + kSizeCheckSeconds);
     blockUntil(wake);
   }
 }
@@ -490,12 +549,12 @@ void NcursesTerminal::blockUntil(double wake) {
   // A terminal that is gone reports a hang-up, or input that holds no byte, again and again at once;
   // waiting on it would spin. Input that another reader took away shows empty once, not repeatedly.
   if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    if (end_ == TerminalEnd::None) end_ = TerminalEnd::HungUp;
+    endWith(TerminalEnd::HungUp, SIGHUP);
   } else if ((fds[0].revents & POLLIN) != 0) {
     int pending = 0;
     const bool empty = ioctl(options_.inputFd, FIONREAD, &pending) == 0 && pending == 0;
     emptyWakeups_ = empty ? emptyWakeups_ + 1 : 0;
-    if (emptyWakeups_ >= kEmptyWakeupsOfADeadTerminal && end_ == TerminalEnd::None) end_ = TerminalEnd::HungUp;
+    if (emptyWakeups_ >= kEmptyWakeupsOfADeadTerminal) endWith(TerminalEnd::HungUp, SIGHUP);
   }
 }
 

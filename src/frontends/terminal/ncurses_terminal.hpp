@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <string>
 #include <termios.h>
+#include <vector>
 
 #include "console/clock.hpp"
 #include "console/display.hpp"
@@ -13,19 +13,27 @@
 #include "console/screen.hpp"
 #include "frontends/terminal/key_decoder.hpp"
 #include "frontends/terminal/terminal_signals.hpp"
+#include "pc/keyboard_buffer.hpp"
 
 struct screen;  // ncurses' SCREEN
 
 namespace haulaby {
 
 // Why the terminal ended the run.
-enum class TerminalEnd { None, CtrlC, Interrupted, Terminated, HungUp };
+enum class TerminalEnd { None, CtrlC, Interrupted, Terminated, HungUp, OtherSignal };
 
 // The real text screen and keyboard: an ncurses (wide-character) terminal. It shows the 80 x 25
 // screen centred, with a frame in the border colour when there is room, the 16 PC colours, software
 // blinking and code page 437 characters; it decodes keys into the game's keys and waits for them by
 // blocking in poll() for the whole remaining time. In a terminal smaller than 80 x 25 it shows the
-// size it needs and holds every wait until the terminal is large enough.
+// size it needs and holds every wait until the terminal is large enough. At most 15 keys wait, as
+// in the PC's keyboard buffer; keys typed beyond are dropped. Ctrl+Z (or SIGTSTP) gives the
+// terminal back to the shell until the game is continued, and then redraws everything.
+//
+// On time: waitUntil's deadline does not run while the game cannot be seen, behind the too-small
+// message or stopped by Ctrl+Z; the wait returns that much later, so a timed pause is seen for its
+// whole length. This goes beyond what KeySource promises (a return once the deadline has come):
+// every wait of the console, pauses, tone waits and busy pauses alike, is longer by the hidden time.
 class NcursesTerminal final : public Display, public KeySource {
  public:
   struct Options {
@@ -52,7 +60,11 @@ class NcursesTerminal final : public Display, public KeySource {
   void close();
   // What ended the run from outside, once waitUntil has thrown ForcedEnd.
   TerminalEnd endCause() const { return end_; }
-  // The exit status that fits the end: 128 + the signal's number, 130 for Ctrl+C.
+  // The signal that fits the end: the one received, SIGINT for Ctrl+C typed, SIGHUP for a terminal
+  // gone; 0 while the run has not ended. Main ends the process by it once the terminal is closed:
+  // TerminalSignals::endBySignal(terminal.endSignal()).
+  int endSignal() const;
+  // The exit status that fits the end: 128 + the number of endSignal(), as a shell reports it.
   int exitStatus() const;
 
  private:
@@ -60,8 +72,13 @@ class NcursesTerminal final : public Display, public KeySource {
   bool start(std::string& error);
   void learnKeys();
   void readAvailable();
-  void serviceSignals();
+  void service();
+  void endWith(TerminalEnd cause, int signal);
   void throwIfEnded();
+  void suspend();
+  void leaveScreen();
+  void comeBack();
+  bool sizeChanged() const;
   void handleResize();
   void draw();
   void drawTooSmall();
@@ -78,7 +95,19 @@ class NcursesTerminal final : public Display, public KeySource {
   Options options_;
   TerminalSignals signals_;
   KeyDecoder decoder_;
-  std::deque<std::string> queue_;
+  std::vector<DecodedKey> decoded_;
+  pc::KeyboardBuffer queue_;
+  double lastInput_ = 0;  // when the last bytes were read, for the escape delay
+  double escapeDelay_ = 0;
+  bool suspendWanted_ = false;
+  // Whether SIGWINCH tells this process of resizes: only for its controlling terminal. Without one
+  // (setsid, some service managers) the size is looked at after each wake-up of a wait and at
+  // least once a second: one ioctl each time, nothing at all in a terminal that has a signal.
+  bool resizeSignalled_ = true;
+  double lastSizeCheck_ = 0;
+  // Seconds in which the game could not be seen (held too small, stopped), added up: waits end
+  // that much later.
+  double hiddenSeconds_ = 0;
   struct ::screen* screen_ = nullptr;
   std::FILE* in_ = nullptr;
   std::FILE* out_ = nullptr;
@@ -93,6 +122,7 @@ class NcursesTerminal final : public Display, public KeySource {
   short nextPair_ = 1;
   std::string cursorShapeCapability_;
   std::string cursorResetCapability_;
+  std::string clearCapability_;  // sent at the end where the terminal has no alternate screen
   CursorShape shownCursorShape_ = CursorShape::Hidden;
   bool cursorShapeSet_ = false;
   std::unique_ptr<Screen> shown_;
@@ -101,6 +131,7 @@ class NcursesTerminal final : public Display, public KeySource {
   bool drawnBlinkOn_ = true;
   int emptyWakeups_ = 0;
   TerminalEnd end_ = TerminalEnd::None;
+  int endSignal_ = 0;
   bool closed_ = false;
 };
 

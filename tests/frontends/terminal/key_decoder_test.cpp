@@ -1,7 +1,10 @@
 #include "frontends/terminal/key_decoder.hpp"
 
+#include <clocale>
 #include <curses.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,13 +84,120 @@ TEST(KeyDecoder, AltWithALetterOrDigitIsThePcsExtendedKey) {
     EXPECT_EQ(KeyDecoder::decodeAlt(character), expected) << static_cast<char>(character);
 }
 
-TEST(KeyDecoder, LearnedCodesAddToTheFixedOnes) {
+TEST(KeyDecoder, TheFirstMeaningLearnedForASequenceStays) {
   KeyDecoder decoder;
-  decoder.learn(0x3001, keys::CtrlEnd);
-  decoder.learn(KEY_UP, keys::CtrlHome);  // ncurses' own codes keep their meaning
-  EXPECT_EQ(decoder.decodeKeyCode(0x3001), key(keys::CtrlEnd));
-  EXPECT_EQ(decoder.decodeKeyCode(KEY_UP), key(keys::Up));
-  EXPECT_EQ(decoder.decodeKeyCode(0x3002), DecodedKey{});
+  decoder.learnSequence("\x1b[1;5F", keys::CtrlEnd);
+  decoder.learnSequence("\x1b[1;5F", keys::End);  // a common form after terminfo's: terminfo wins
+  decoder.learnSequence("x", keys::Up);             // a single byte is a character, never a sequence
+  std::vector<DecodedKey> decoded;
+  decoder.feed("\x1b[1;5Fx", decoded);
+  EXPECT_EQ(decoded, (std::vector<DecodedKey>{key(keys::CtrlEnd), key("x")}));
+}
+
+// Bytes in, keys out, as the terminal reads them: a burst at a time; an empty burst stands for the
+// escape delay passing with nothing read, as it does after the last one.
+std::string decodeBursts(const std::vector<std::string>& bursts, KeyDecoder::Charset charset = KeyDecoder::Charset::Utf8) {
+  KeyDecoder decoder(charset);
+  decoder.learnSequence("\x1bOA", keys::Up);
+  decoder.learnSequence("\x1b[A", keys::Up);
+  decoder.learnSequence("\x1b[1;5D", keys::CtrlLeft);
+  decoder.learnSequence("\x1b[3~", keys::Delete);
+  decoder.learnSequence("\x1b[[A", keys::function(1));
+  std::vector<DecodedKey> decoded;
+  for (const std::string& burst : bursts) {
+    if (burst.empty()) decoder.expire(decoded);
+    else decoder.feed(burst, decoded);
+  }
+  decoder.expire(decoded);
+  std::string out;
+  for (const DecodedKey& k : decoded) {
+    switch (k.kind) {
+      case Kind::Key:
+        if (keys::isExtended(k.key)) {
+          out += "\\0\\" + std::to_string(static_cast<unsigned char>(k.key[1]));
+          break;
+        }
+        for (unsigned char c : k.key) out += c < 0x20 || c >= 0x7F ? "\\" + std::to_string(c) : std::string(1, char(c));
+        break;
+      case Kind::Interrupt: out += "<interrupt>"; break;
+      case Kind::Suspend: out += "<suspend>"; break;
+      case Kind::Resize: out += "<resize>"; break;
+      case Kind::Ignored: out += "<ignored>"; break;
+    }
+    out += ' ';
+  }
+  return out;
+}
+
+TEST(KeyDecoder, ControlSequencesThatAreNoKeysAreDroppedWhole) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"a\x1b[99;99zb"}, "a b "},                         // an unknown CSI sequence
+      {{"\x1b[200~12\x1b[201~"}, "1 2 "},                  // bracketed paste keeps the text
+      {{"\x1b[M !!x"}, "x "},                              // X10 mouse: three bytes follow
+      {{"\x1b[M\xff\xc3\x80y"}, "y "},                     // ...of any value
+      {{"\x1b[<0;12;5Mz\x1b[<0;12;5m"}, "z "},             // SGR mouse, press and release
+      {{"\x1b[?1;2c\x1b[>41;354;0c"}, ""},                 // answers of the terminal
+      {{"\x1b[I\x1b[O"}, ""},                              // focus in and out
+      {{"\x1b[12;40R"}, ""},                               // a cursor position report
+      {{"\x1bOx\x1bO1;5Pq"}, "q "},                        // SS3 keys nobody knows
+      {{"\x1b]11;rgb:0000/0000/0000\x1b\\k"}, "k "},      // OSC ended by ST
+      {{"\x1b]52;c;aGVsbG8=\x07k"}, "k "},                 // ...by BEL
+      {{"\x1bP1$r0m\x1b\\k"}, "k "},                       // DCS
+      {{"\x1b_Gi=1;OK\x1b\\k"}, "k "},                     // APC
+      {{"\x1b]11;rgb:00", "00/0000\x1b", "\\k"}, "k "},   // a string in three bursts
+      {{"\x1b[1", ";5", "D"}, "\\0\\115 "},                 // a key in three bursts is still the key
+      {{"\x1b[", "1;5D"}, "\\0\\115 "},
+      {{"\x1b[1;5Da\x1b[3~"}, "\\0\\115 a \\0\\83 "},       // known sequences among the rest
+      {{"\x1b[[A"}, "\\0\\59 "},                           // the Linux console's F1, not CSI '['
+      {{"\x1b[12\x1b[A"}, "\\0\\72 "},                     // a sequence broken by the next one
+      {{"\x1b[1;5"}, ""},                                  // cut short: nothing to type
+      {{"\x1b]0;never ended", "", "a"}, "a "},             // a string not ended by the escape delay
+      {{"\x1b[" + std::string(100, '1') + "~b"}, "b "},    // long, but whole
+  };
+  for (const auto& [bursts, expected] : cases) EXPECT_EQ(decodeBursts(bursts), expected) << bursts[0].substr(1);
+}
+
+TEST(KeyDecoder, EscAloneIsTheEscKeyAndEscWithACharacterIsAlt) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"\x1b"}, "\\27 "},              // the lone Esc still erases the line
+      {{"\x1b", "", "a"}, "\\27 a "},   // ...when nothing follows it within the escape delay
+      {{"\x1b", "a"}, "\\0\\30 "},      // Alt+A, though its bytes came in two reads
+      {{"\x1bx"}, "\\0\\45 "},          // Alt+X
+      {{"\x1b["}, "\\27 [ "},           // Alt+[: no PC key; Esc and itself
+      {{"\x1bO"}, "\\0\\24 "},          // Alt+O, not an SS3 sequence cut short
+      {{"\x1b]"}, "\\27 ] "},
+      {{"\x1bP"}, "\\0\\25 "},          // Alt+P, not a DCS string
+      {{"\x1b\x1b"}, "\\27 \\27 "},
+      {{"\x1b\xc3\xa9"}, "\\27 \\130 "}, // Esc, é
+      {{"\x1b "}, "\\27   "},
+  };
+  for (const auto& [bursts, expected] : cases) EXPECT_EQ(decodeBursts(bursts), expected) << bursts[0].substr(1);
+}
+
+TEST(KeyDecoder, ABadByteIsDroppedAloneAndTheCharactersAroundItArrive) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"\xc3" "AB"}, "A B "},                    // a lead byte without its continuation
+      {{"\xc3", "\xa9"}, "\\130 "},               // é in two bursts is still é...
+      {{"\xc3", "", "x"}, "x "},                  // ...but a lead byte left alone is dropped
+      {{"\x80" "a\xbf" "b"}, "a b "},             // continuation bytes alone
+      {{"\xc0\xaf" "c"}, "c "},                   // an overlong form of '/'
+      {{"\xed\xa0\x80" "d"}, "d "},               // a surrogate
+      {{"\xf4\x90\x80\x80" "e"}, "e "},           // beyond U+10FFFF
+      {{"\xe2\x82" "f"}, "f "},                   // a three-byte character cut short
+      {{"\xe2\x94\x80"}, "\\196 "},               // ─ is the PC's box line
+      {{"\xe4\xb8\xad" "g"}, "<ignored> g "},     // a whole character that no PC key types
+      {{"\xff\x03"}, "<interrupt> "},
+      {{"\x1a"}, "<suspend> "},
+  };
+  for (const auto& [bursts, expected] : cases) EXPECT_EQ(decodeBursts(bursts), expected);
+}
+
+TEST(KeyDecoder, InTheCLocaleBytesAboveAsciiAreDroppedOneByOne) {
+  const char* const previous = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = previous != nullptr ? previous : "C";
+  std::setlocale(LC_CTYPE, "C");
+  EXPECT_EQ(decodeBursts({"a\xc3\xa9" "1\xc3\xbc" "2\xc2\xa3" "b"}, KeyDecoder::Charset::Locale), "a 1 2 b ");
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST(KeyDecoder, KnowsTheTerminfoNamesAndCommonFormsOfTheCtrlKeys) {

@@ -9,15 +9,21 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "console/audio_out.hpp"
+#include "console/console.hpp"
 #include "console/forced_end.hpp"
 #include "console/keys.hpp"
 #include "console/screen.hpp"
@@ -30,21 +36,27 @@ namespace {
 // A pseudo-terminal whose far side this test plays: it types bytes and collects what is written.
 class Pty {
  public:
-  Pty(int rows, int columns) {
+  // A pty whose far side never reads stands for a terminal that stopped reading.
+  enum class Reading { Collects, Stalls };
+  Pty(int rows, int columns, Reading reading = Reading::Collects) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(master_);
     unlockpt(master_);
     slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
     resize(rows, columns);
-    reader_ = std::thread([this] { collect(); });
+    if (reading == Reading::Collects) reader_ = std::thread([this] { collect(); });
   }
   ~Pty() {
     stop_ = true;
-    reader_.join();
+    if (reader_.joinable()) reader_.join();
     if (slave_ >= 0) ::close(slave_);
     if (master_ >= 0) ::close(master_);
   }
   int slave() const { return slave_; }
+  int master() const { return master_; }
+  // Starts collecting on a pty made to stall: after forking a child, since a fork while a thread
+  // runs may leave the child's allocator locked (AddressSanitizer's is).
+  void startCollecting() { reader_ = std::thread([this] { collect(); }); }
   void type(const std::string& bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
   }
@@ -56,10 +68,18 @@ class Pty {
   }
   void hangUp() {
     stop_ = true;
-    reader_.join();
+    if (reader_.joinable()) reader_.join();
     ::close(master_);
     master_ = -1;
-    reader_ = std::thread([] {});
+  }
+  // Whether `text` was written within `seconds`; what was written up to it is used up.
+  bool waitFor(const std::string& text, double seconds) {
+    std::string seen;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      seen += take();
+      if (seen.find(text) != std::string::npos) return true;
+    }
+    return false;
   }
   // Everything written so far, and a fresh start for the next look.
   std::string take() {
@@ -93,8 +113,8 @@ class Pty {
 
 class TerminalOnPty : public ::testing::Test {
  protected:
-  void open(const char* type, int rows = 25, int columns = 80) {
-    setenv("LC_ALL", "C.UTF-8", 1);
+  void open(const char* type, int rows = 25, int columns = 80, const char* locale = "C.UTF-8") {
+    setenv("LC_ALL", locale, 1);
     pty_ = std::make_unique<Pty>(rows, columns);
     auto opening = NcursesTerminal::open(clock_, {pty_->slave(), pty_->slave(), type});
     ASSERT_TRUE(opening.terminal) << opening.error;
@@ -169,13 +189,16 @@ TEST_P(KeysUnderTerminalType, DecodesEditingCursorAndFunctionKeys) {
       {"\t", keys::Tab},
       {"\xc3\xa9", "\x82"},  // é, as code page 437 has it
   };
-  std::string bytes;
-  std::vector<std::string> expected;
-  for (const KeyCase& c : cases) {
-    bytes += c.bytes;
-    expected.push_back(c.key);
+  // In groups that the keyboard buffer holds whole.
+  for (std::size_t first = 0; first < cases.size(); first += 10) {
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (std::size_t i = first; i < std::min(cases.size(), first + 10); ++i) {
+      bytes += cases[i].bytes;
+      expected.push_back(cases[i].key);
+    }
+    EXPECT_EQ(printable(keysFor(bytes, expected.size())), printable(expected));
   }
-  EXPECT_EQ(printable(keysFor(bytes, expected.size())), printable(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeysUnderTerminalType,
@@ -187,6 +210,57 @@ TEST_F(TerminalOnPty, EscapeAloneIsAKeyWithinAMomentAndAltKeysAreExtendedKeys) {
   EXPECT_EQ(printable(keysFor("x", 1)), printable({"x"}));
   EXPECT_EQ(printable(keysFor("\x1bx", 1)), printable({keys::extended(45)}));  // Alt+X
   EXPECT_EQ(printable(keysFor("\x1b ", 2)), printable({keys::Escape, " "}));
+}
+
+TEST_F(TerminalOnPty, ABadByteIsDroppedAloneAndTheCharactersAroundItArrive) {
+  struct BadByteCase {
+    const char* locale;
+    const char* bytes;
+    std::vector<std::string> keys;
+  };
+  const BadByteCase cases[] = {
+      {"C.UTF-8", "\xc3" "AB", {"A", "B"}},                // a lead byte without its continuation
+      {"C.UTF-8", "\xff" "x\x80" "y", {"x", "y"}},         // bytes that never start a character
+      {"C.UTF-8", "\xe2\x82" "z\xc3\xa9", {"z", "\x82"}},  // a character cut short, then é
+      {"C", "a\xc3\xa9" "1\xc3\xbc" "2\xc2\xa3" "b", {"a", "1", "2", "b"}},  // no such characters in C
+  };
+  for (const BadByteCase& c : cases) {
+    open("xterm-256color", 25, 80, c.locale);
+    EXPECT_EQ(printable(keysFor(c.bytes, c.keys.size())), printable(c.keys)) << c.locale << " " << c.bytes;
+    EXPECT_EQ(terminal_->pollKey(), "") << c.locale << " " << c.bytes;
+    TearDown();
+  }
+}
+
+// Terminals send more than keys: pasted text in brackets, mouse reports, answers to questions,
+// focus changes. None of it is typing, and its Esc must not erase the line.
+TEST_F(TerminalOnPty, ControlSequencesThatAreNoKeysAreIgnoredWhole) {
+  open("xterm-256color");
+  const std::string bytes =
+      "a\x1b[99;99zb"         // an unknown CSI sequence
+      "\x1b[200~c\x1b[201~"   // bracketed paste: the text between is typed
+      "\x1b[M !!d"            // an X10 mouse report: three bytes follow the sequence
+      "\x1b[<0;1;2Me"         // an SGR mouse report
+      "\x1b[?1;2cf"           // the terminal's answer to "who are you"
+      "\x1b[Ig\x1b[Oh"        // focus in, focus out
+      "\x1b]11;rgb:0000/0000/0000\x1b\\i"  // an OSC answer ended by ST
+      "\x1b]10;rgb:ffff/ffff/ffff\x07j"     // ended by BEL
+      "\x1bP1$r0m\x1b\\k"     // a DCS answer
+      "\x1bOxl";              // an SS3 key nobody knows
+  EXPECT_EQ(printable(keysFor(bytes, 12)), printable({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}));
+  EXPECT_EQ(terminal_->pollKey(), "");
+}
+
+// The PC's keyboard buffer holds 15 keys and refuses the rest at once; so does the terminal's queue.
+TEST_F(TerminalOnPty, AtMostFifteenKeysWaitAndTheRestAreDropped) {
+  open("xterm-256color");
+  std::thread paster([this] { pty_->type(std::string(5000, '7') + "x"); });
+  const double end = clock_.now() + 0.5;
+  while (clock_.now() < end) terminal_->waitUntil(end, false);  // reads what comes, takes no key
+  paster.join();
+  std::vector<std::string> keys;
+  for (std::string key = terminal_->pollKey(); !key.empty(); key = terminal_->pollKey()) keys.push_back(key);
+  EXPECT_EQ(keys, std::vector<std::string>(15, "7"));
 }
 
 TEST_F(TerminalOnPty, DiscardingTypeAheadDropsEveryKeyTypedBefore) {
@@ -254,6 +328,128 @@ Screen sampleScreen() {
   screen.setColors(14);
   screen.writeText("\xC9\xCD\xCD\xBB");  // a double-line box corner and edge
   return screen;
+}
+
+// A screen that differs in every row from the one before, so that each costs a whole screen to send.
+Screen busyScreen(int round) {
+  Screen screen;
+  for (int row = 1; row <= kRows; ++row) {
+    screen.moveCursor(row, 1);
+    screen.setColors((round + row) % 15 + 1);
+    screen.writeText(std::string(kColumns - 1, static_cast<char>('A' + (round + row) % 26)));
+  }
+  return screen;
+}
+
+// The game's ending, as its main does it: the terminal is closed, then the process ends as the
+// terminal says.
+[[noreturn]] void endTheRun(NcursesTerminal& terminal) {
+  terminal.close();
+  TerminalSignals::endBySignal(terminal.endSignal());
+}
+
+// The terminal in a child process on `slave`, as in the game: `play` runs until the run is ended
+// from outside, then the process ends as the game's main ends it.
+pid_t inChild(const Pty& pty, const std::function<void(NcursesTerminal&)>& play, bool controllingTerminal = false) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  ::close(pty.master());  // the far side is the test's: its closing must hang the terminal up
+  const int slave = pty.slave();
+  if (controllingTerminal) {
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+  }
+  SystemClock clock;
+  auto opening = NcursesTerminal::open(clock, {slave, slave, "xterm-256color"});
+  if (!opening.terminal) _exit(90);
+  try {
+    play(*opening.terminal);
+  } catch (const ForcedEnd&) {
+    endTheRun(*opening.terminal);
+  }
+  _exit(91);
+}
+
+void showAndWait(NcursesTerminal& terminal) {
+  terminal.present(sampleScreen(), CursorShape::Hidden);
+  for (;;) terminal.waitUntil(kForever, true);
+}
+
+// How the child ended (as waitpid tells), or nothing when it still ran after `seconds`; it is then killed.
+std::optional<int> endOf(pid_t pid, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return std::nullopt;
+}
+
+std::string howItEnded(int status) {
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  if (WIFEXITED(status)) return "exited with " + std::to_string(WEXITSTATUS(status));
+  return "status " + std::to_string(status);
+}
+
+std::string killedBy(int signal) { return "killed by signal " + std::to_string(signal); }
+
+TEST(TerminalEnd, EachEndingSignalRestoresTheTerminalAndEndsTheProcessByThatSignal) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, 0}) {
+    Pty pty(25, 80, Pty::Reading::Stalls);
+    termios before{};
+    tcgetattr(pty.slave(), &before);
+    const pid_t pid = inChild(pty, showAndWait);
+    pty.startCollecting();
+    ASSERT_TRUE(pty.waitFor("Approximate fuel", 5)) << signal;
+    if (signal == 0) pty.type("\x03");  // Ctrl+C typed ends the run as an interrupt does
+    else kill(pid, signal);
+    const std::optional<int> status = endOf(pid, 2);
+    ASSERT_TRUE(status) << signal << ": still running";
+    EXPECT_EQ(howItEnded(*status), killedBy(signal == 0 ? SIGINT : signal));
+    termios after{};
+    tcgetattr(pty.slave(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << signal;
+    EXPECT_NE(pty.take().find("\x1b[?1049l"), std::string::npos) << signal << ": the shell's screen is not back";
+  }
+}
+
+// A closed terminal sends SIGHUP to the game, and often more than one (for the session, for the
+// shell that ended): the game ends the same way however many come and when.
+TEST(TerminalEnd, AHangUpEndsTheProcessBySighupHoweverManyCome) {
+  for (const int extra : {0, 1, 3}) {
+    Pty pty(25, 80, Pty::Reading::Stalls);
+    const pid_t pid = inChild(pty, showAndWait, true);
+    pty.startCollecting();
+    ASSERT_TRUE(pty.waitFor("Approximate fuel", 5)) << howItEnded(endOf(pid, 0).value_or(-1));
+    pty.hangUp();
+    for (int i = 0; i < extra; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      kill(pid, SIGHUP);
+    }
+    const std::optional<int> status = endOf(pid, 2);
+    ASSERT_TRUE(status) << extra << ": still running";
+    EXPECT_EQ(howItEnded(*status), killedBy(SIGHUP)) << extra;
+  }
+}
+
+// A terminal that stopped reading (a stopped ssh, a frozen window) must not keep the game alive.
+TEST(TerminalEnd, SigtermEndsTheGameWithinASecondWhileTheTerminalReadsNothing) {
+  Pty pty(25, 80, Pty::Reading::Stalls);
+  const pid_t pid = inChild(pty, [](NcursesTerminal& terminal) {
+    SystemClock clock;
+    for (int round = 0;; ++round) {
+      terminal.present(busyScreen(round), CursorShape::Hidden);
+      terminal.waitUntil(clock.now() + 0.001, false);
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // long enough to fill what the pty holds
+  kill(pid, SIGTERM);
+  const std::optional<int> status = endOf(pid, 1);
+  ASSERT_TRUE(status) << "still running a second after SIGTERM";
+  EXPECT_EQ(howItEnded(*status), killedBy(SIGTERM));
 }
 
 TEST_F(TerminalOnPty, ShowsTextColoursAndBoxCharacters) {
@@ -345,6 +541,7 @@ TEST_F(TerminalOnPty, TooSmallTerminalHoldsTheWaitUntilItGrowsAndKeepsTheKeys) {
   const std::string message = pty_->take();
   EXPECT_NE(message.find("80 x 25"), std::string::npos) << message;
   EXPECT_NE(message.find("70 x 20"), std::string::npos) << message;
+  EXPECT_NE(message.find("Ctrl+C quits."), std::string::npos) << message;
   EXPECT_EQ(message.find("Approximate fuel"), std::string::npos);
 
   pty_->type("y");
@@ -359,6 +556,55 @@ TEST_F(TerminalOnPty, TooSmallTerminalHoldsTheWaitUntilItGrowsAndKeepsTheKeys) {
   EXPECT_GE(clock_.now() - start, 0.3);
   EXPECT_NE(pty_->take().find("Approximate fuel: 190"), std::string::npos);
   EXPECT_EQ(terminal_->pollKey(), "y");
+}
+
+// The pause of "50,000 pounds of cargo has filled your trailer!" and every other timed pause
+// lasts its full length while the game can be seen: time behind the too-small message does not count.
+TEST_F(TerminalOnPty, ATimedPauseLastsItsLengthWhileTheGameCanBeSeen) {
+  open("xterm-256color");
+  SilentAudio audio;
+  Console console(*terminal_, *terminal_, clock_, audio);
+  console.printLine({"50,000 pounds of cargo has filled your trailer!"});
+  double grown = 0;
+  std::thread shrinker([this, &grown] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pty_->resize(20, 70);
+    kill(getpid(), SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    pty_->resize(25, 80);
+    grown = clock_.now();
+    kill(getpid(), SIGWINCH);
+  });
+  console.timedPause(2);  // one to two seconds, by the wall clock's whole seconds
+  shrinker.join();
+  // At most 0.1 s of it was seen before the terminal shrank, so at least 0.9 s are left.
+  EXPECT_GE(clock_.now() - grown, 0.8);
+}
+
+// Without a controlling terminal (setsid, some service managers) no SIGWINCH comes; the size is
+// looked at again once a second of a wait.
+TEST_F(TerminalOnPty, WithoutResizeSignalsTheSizeIsCheckedOnceASecond) {
+  open("xterm-256color");
+  terminal_->present(sampleScreen(), CursorShape::Hidden);
+  pty_->take();
+  std::thread resizer([this] {
+    pty_->resize(20, 70);  // this pty is no controlling terminal: the kernel sends no signal
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    pty_->resize(30, 100);
+  });
+  terminal_->waitUntil(clock_.now() + 0.1, false);
+  resizer.join();
+  const std::string out = pty_->take();
+  EXPECT_NE(out.find("70 x 20"), std::string::npos) << out;
+  EXPECT_NE(out.find("Approximate fuel: 190"), std::string::npos) << out;
+}
+
+TEST_F(TerminalOnPty, WithoutAnAlternateScreenTheScreenIsClearedAtTheEnd) {
+  open("linux");
+  terminal_->present(sampleScreen(), CursorShape::Hidden);
+  pty_->take();
+  terminal_->close();
+  EXPECT_NE(pty_->take().find("\x1b[H\x1b[J"), std::string::npos);
 }
 
 TEST_F(TerminalOnPty, ClosingPutsTheTerminalModesBack) {
@@ -397,6 +643,7 @@ TEST(TerminalOpening, RefusesWhatIsNoTerminalAndUnknownTypesPolitely) {
   auto unknown = NcursesTerminal::open(clock, {pty.slave(), pty.slave(), "no-such-terminal"});
   EXPECT_FALSE(unknown.terminal);
   EXPECT_NE(unknown.error.find("no-such-terminal"), std::string::npos);
+  EXPECT_NE(unknown.error.find("TERM=xterm-256color haulaby"), std::string::npos) << unknown.error;
   auto dumb = NcursesTerminal::open(clock, {pty.slave(), pty.slave(), "dumb"});
   EXPECT_FALSE(dumb.terminal);
   EXPECT_NE(dumb.error.find("cannot place the cursor"), std::string::npos);

@@ -14,6 +14,9 @@ for term in no-such-terminal dumb ""; do
   expect_status 1
   screen | grep -q "^haulaby: .*TERM" || fail "no message for TERM=$term"
   [ "$(screen | grep -c '^haulaby:')" -eq 1 ] || fail "more than one line for TERM=$term"
+  if [ "$term" = no-such-terminal ]; then
+    t capture-pane -p -J -t game | grep -qF "TERM=xterm-256color haulaby" || fail "the message for an unknown TERM does not name the fix"
+  fi
   expect_sane_terminal
   t kill-server
 done

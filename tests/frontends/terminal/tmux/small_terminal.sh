@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The game at 70 x 20: the size it needs and the size it has, then the title as soon as the
-# terminal is large enough, redrawn at once on every resize; a killed pane ends the game.
+# The game at 70 x 20: the size it needs, the size it has and how to quit, then the title as soon as
+# the terminal is large enough, redrawn at once on every resize; a killed pane ends the game. Without
+# a controlling terminal (setsid) a resize is seen too.
 . "$(dirname "$0")/tmux_lib.sh"
 GAME=$1
 
 start 70 20 tmux-256color "$GAME"
 wait_for "80 x 25" 10 || finish
 screen | grep -qF "70 x 20" || fail "the message does not say the size the terminal has"
+screen | grep -qF "Ctrl+C quits." || fail "the message does not say how to quit"
 
 t resize-window -t game -x 80 -y 25
 wait_for "Quennimore" 5 || finish
@@ -29,4 +31,11 @@ for _ in $(seq 10); do
   sleep 0.1
 done
 running "$pid" && fail "the game still runs a second after its terminal was closed"
+
+# No SIGWINCH reaches a game without a controlling terminal; it looks at the size once a second.
+t kill-server
+start 70 20 tmux-256color "setsid -w $GAME"
+wait_for "80 x 25" 10 || finish
+t resize-window -t game -x 80 -y 25
+wait_for "Quennimore" 3
 finish

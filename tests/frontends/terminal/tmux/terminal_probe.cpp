@@ -45,7 +45,7 @@ int main() {
     console.waitForKey();
   } catch (const ForcedEnd&) {
     terminal.close();
-    return terminal.exitStatus();
+    TerminalSignals::endBySignal(terminal.endSignal());
   }
   terminal.close();
   return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game at 100 x 30: centred with a frame in the border colour, the terminal screen, a line
-# edited with arrows, Ins and Esc at the pounds prompt, no wake-ups while the speed prompt waits,
-# the bytes one driving leg costs, and SIGTERM ending the game with the terminal restored.
+# edited with arrows, Ins and Esc at the pounds prompt, a long paste answered at once, no wake-ups
+# while the speed prompt waits, the bytes one driving leg costs, and SIGTERM ending the game with the
+# terminal restored.
 . "$(dirname "$0")/tmux_lib.sh"
 GAME=$1
 # The 80 x 25 screen sits 10 columns and 2 rows in.
@@ -29,6 +30,14 @@ sleep 0.5
 keys Escape
 sleep 0.5
 [ "$(row 15)" = "$prompt" ] || fail "Esc did not erase the line: $(row 15)"
+# A paste of 5,000 characters: at most 15 keys wait, the rest are dropped as they come, so the next
+# key is answered at once instead of after thousands of beeps at a full line.
+t set-buffer -b long "$(head -c 5000 /dev/zero | tr '\0' 4)"
+t paste-buffer -b long -t game
+wait_for "$prompt 4444" 5 || finish
+sleep 0.5
+keys Escape
+wait_for_row 15 "$prompt" 1 || finish
 keys 4 5 0 0 0 Enter
 wait_for "You paid \$190.00 for a nearly full tank of diesel fuel." 5 || finish
 keys n

@@ -43,6 +43,12 @@ stty -a >"$WORK/stty"
 echo SHELL-IS-BACK
 exec sleep 600
 SCRIPT
+  # A server just told to quit may still be going away and refuse the new session: try again.
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    t new-session -d -s game -x "$columns" -y "$rows" "sh $WORK/run.sh" 2>/dev/null && return 0
+    sleep 0.2
+  done
   t new-session -d -s game -x "$columns" -y "$rows" "sh $WORK/run.sh"
 }
 

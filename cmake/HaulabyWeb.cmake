@@ -1,0 +1,21 @@
+# What the web build (emscripten; preset `web`) needs beyond the native one.
+
+# ForcedEnd, and the replay runner's end of a script, unwind as C++ exceptions, which emscripten
+# leaves out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# emcc's JavaScript optimiser, run at every link, loads the `acorn` module. Debian ships it apart from
+# node's own modules, so a node from elsewhere finds it only through NODE_PATH; the link sets it itself.
+find_path(HAULABY_NODE_MODULES NAMES acorn/package.json
+  PATHS ENV NODE_PATH /usr/share/nodejs /usr/lib/nodejs /usr/lib/node_modules /usr/local/lib/node_modules
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT HAULABY_NODE_MODULES)
+  message(FATAL_ERROR "emcc needs node's acorn module: install Debian's node-acorn (tools/ensure-deps.sh --with-web "
+                      "does), or set HAULABY_NODE_MODULES to the folder that holds acorn/.")
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HAULABY_NODE_MODULES})
+
+# emcc takes its system libraries (libc, libc++ with exceptions, ...) from Debian's prebuilt cache, which
+# it only reads (FROZEN_CACHE), so the build works for any user without a writable cache. EM_CACHE stays
+# unset: a cache folder of the build's own would start empty, and a frozen emcc refuses to fill it.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "frontends/web/page_host.hpp"
+#include "frontends/web/web_page.hpp"
+
+namespace haulaby {
+
+// The page's script (page.js) as the host of the game's page: the canvas, the suspension through
+// Asyncify, the notices. Key events reach the page connected to it.
+class JsPageHost final : public PageHost {
+ public:
+  JsPageHost() = default;
+  JsPageHost(const JsPageHost&) = delete;
+  JsPageHost& operator=(const JsPageHost&) = delete;
+
+  // Starts the page's listeners; from now on its key events go to `page`, which must outlive the host.
+  void connect(WebPage& page);
+
+  void showFrame(const std::uint8_t* pixels, pc::Rect changed, pc::Rgba border) override;
+  void sleep(double seconds) override;
+  void hold(PageNotice notice) override;
+
+  // For the exports the page's script calls.
+  WebPage& page() { return *page_; }
+  // The page's screen as text, kept here until the next call so that the script can read it.
+  const char* screenText();
+
+ private:
+  WebPage* page_ = nullptr;
+  std::string screenText_;
+};
+
+}  // namespace haulaby

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pc/rasteriser.hpp"
+#include "pc/vga_palette.hpp"
+
+namespace haulaby {
+
+// What the page says over the frame, outside the game's text.
+enum class PageNotice { PressToStart, GameEnded };
+
+// The browser, as the page's program sees it: the canvas, the program's suspension and the notices.
+// The page's script is the one real host (browser/); tests use a fake.
+class PageHost {
+ public:
+  virtual ~PageHost() = default;
+  // Puts the `changed` rectangle of the frame (the rasteriser's pixels) on the canvas and fills the page
+  // around the canvas with the border colour.
+  virtual void showFrame(const std::uint8_t* pixels, pc::Rect changed, pc::Rgba border) = 0;
+  // Suspends the program for `seconds` (for ever when infinite), or until the page resumes it sooner:
+  // after a key event that WebPage answered with `resume`. Nothing runs meanwhile but the timer for
+  // the time, if there is one.
+  virtual void sleep(double seconds) = 0;
+  // Shows the notice over the frame and suspends the program until the player presses a key or clicks;
+  // the notice is gone when this returns.
+  virtual void hold(PageNotice notice) = 0;
+};
+
+}  // namespace haulaby

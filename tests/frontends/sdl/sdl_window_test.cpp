@@ -1,0 +1,337 @@
+// The window on SDL's offscreen video driver with the software renderer: what it shows, read back
+// pixel by pixel, and the keys and ends that events pushed into SDL's queue give.
+#include "frontends/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/forced_end.hpp"
+#include "console/keys.hpp"
+#include "console/screen.hpp"
+#include "frontends/sdl/frame_geometry.hpp"
+#include "frontends/text_mode/text_mode_of.hpp"
+#include "pc/blink_timing.hpp"
+#include "pc/rasteriser.hpp"
+#include "pc/vga_palette.hpp"
+
+namespace haulaby {
+namespace {
+
+using pc::Rasteriser;
+using pc::Rgba;
+
+// The steady clock moved to a chosen start, so that a test can put itself just before a blink.
+class ShiftedClock final : public Clock {
+ public:
+  double now() override { return start_ + std::chrono::duration<double>(Steady::now() - origin_).count(); }
+  double timeOfDay() override { return 0; }
+  void startAt(double seconds) {
+    origin_ = Steady::now();
+    start_ = seconds;
+  }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+  Steady::time_point origin_ = Steady::now();
+  double start_ = 100;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+  void open(int width, int height) {
+    SdlWindow::Opening opening = SdlWindow::open(clock_, {width, height, true});
+    ASSERT_TRUE(opening.window) << opening.error;
+    window_ = std::move(opening.window);
+  }
+
+  // What the window shows now, as RGBA.
+  std::vector<Rgba> shown(int& width, int& height) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->windowId()));
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<Rgba> pixels(static_cast<std::size_t>(width) * height);
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4), 0)
+        << SDL_GetError();
+    for (Rgba& pixel : pixels) pixel.alpha = 255;
+    return pixels;
+  }
+
+  void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  void pushKey(SDL_Scancode scancode, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = window_->windowId();
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    event.key.keysym.mod = mod;
+    push(event);
+  }
+  void pushText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = window_->windowId();
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    push(event);
+  }
+  void pushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window_->windowId();
+    event.window.event = id;
+    push(event);
+  }
+
+  std::vector<std::string> keys() {
+    std::vector<std::string> out;
+    for (std::string key = window_->pollKey(); !key.empty(); key = window_->pollKey()) out.push_back(key);
+    return out;
+  }
+
+  // The status the window gives once the wait it is in throws ForcedEnd; -1 when it does not throw.
+  int endStatus() {
+    try {
+      window_->waitUntil(clock_.now() + 2, true);
+    } catch (const ForcedEnd&) {
+      return window_->exitStatus();
+    }
+    return -1;
+  }
+
+  ShiftedClock clock_;
+  std::unique_ptr<SdlWindow> window_;
+};
+
+Screen titleLikeScreen() {
+  Screen screen;
+  screen.setColors(14, 1, 10);  // yellow on blue, a light green border
+  screen.clear();
+  screen.moveCursor(1, 1);
+  screen.writeText("HAULABY \xC9\xCD\xBB by");
+  screen.moveCursor(25, 70);
+  screen.writeText("Version 4.0");
+  return screen;
+}
+
+// Each frame pixel, sampled at the middle of the window pixels it covers, is the rasteriser's pixel:
+// the whole frame is shown, stretched to 4:3 and nothing blurred. At 1600 x 1200 each frame pixel
+// covers more than two window pixels each way, so the middle one is unambiguous however SDL rounds.
+TEST_F(WindowTest, ShowsTheRasterisersFrameStretchedToFourByThree) {
+  open(1600, 1200);
+  const Screen screen = titleLikeScreen();
+  window_->present(screen, CursorShape::Hidden);
+
+  Rasteriser expected;
+  expected.draw(textModeOf(screen, CursorShape::Hidden), {});
+  int width = 0, height = 0;
+  const std::vector<Rgba> pixels = shown(width, height);
+  ASSERT_EQ(width, 1600);
+  ASSERT_EQ(height, 1200);
+  int mismatches = 0;
+  for (int y = 0; y < Rasteriser::kHeight; ++y) {
+    const int windowY = (2 * y + 1) * height / (2 * Rasteriser::kHeight);
+    for (int x = 0; x < Rasteriser::kWidth; ++x) {
+      const int windowX = (2 * x + 1) * width / (2 * Rasteriser::kWidth);
+      if (!(pixels[windowY * width + windowX] == expected.pixel(x, y)) && ++mismatches <= 5)
+        ADD_FAILURE() << "frame pixel (" << x << ", " << y << ") differs";
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// At a size of another shape, the 4:3 frame is centred and the rest of the window has the border colour.
+TEST_F(WindowTest, FillsTheSpaceAroundTheFrameWithTheBorderColour) {
+  const Rgba border = pc::vgaColour(10);
+  const Rgba paper = pc::vgaColour(1);
+  for (const auto& [width, height] : {std::pair{801, 500}, std::pair{500, 801}}) {
+    open(width, height);
+    window_->present(titleLikeScreen(), CursorShape::Hidden);
+    int w = 0, h = 0;
+    const std::vector<Rgba> pixels = shown(w, h);
+    const PixelBox box = frameBox(w, h);
+    // The text starts past the frame's band of 8 of its 736 x 416 pixels; a blank cell of row 12 shows paper.
+    const int textLeft = box.x + (8 * box.width + 735) / 736;
+    const int textTop = box.y + (8 * box.height + 415) / 416;
+    const int middleY = box.y + box.height / 2;
+    const int middleX = box.x + box.width / 2;
+    for (int x = 0; x < textLeft - 1; ++x)
+      ASSERT_EQ(pixels[middleY * w + x], border) << width << "x" << height << " at x " << x;
+    for (int x = w - textLeft + 1; x < w; ++x)
+      ASSERT_EQ(pixels[middleY * w + x], border) << width << "x" << height << " at x " << x;
+    for (int y = 0; y < textTop - 1; ++y)
+      ASSERT_EQ(pixels[y * w + middleX], border) << width << "x" << height << " at y " << y;
+    EXPECT_EQ(pixels[middleY * w + textLeft + 1], paper) << width << "x" << height;
+    EXPECT_EQ(pixels[middleY * w + middleX], paper) << width << "x" << height;
+    window_.reset();
+  }
+}
+
+// A frame that did not change is neither uploaded nor presented again; an exposed window is.
+TEST_F(WindowTest, PresentsAgainOnlyWhatChangedOrWasExposed) {
+  open(736, 552);
+  const Screen screen = titleLikeScreen();
+  window_->present(screen, CursorShape::Hidden);
+  // Paint over what the window shows, behind the window's back.
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->windowId()));
+  SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const Rgba red{255, 0, 0, 255};
+  int w = 0, h = 0;
+  ASSERT_EQ(shown(w, h)[0], red);
+
+  window_->present(screen, CursorShape::Hidden);
+  EXPECT_EQ(shown(w, h)[0], red) << "an unchanged screen was presented again";
+
+  pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  window_->waitUntil(clock_.now() + 0.05, true);
+  EXPECT_EQ(shown(w, h)[0], pc::vgaColour(10)) << "the exposed window was not drawn again";
+}
+
+// Blinking text shows and hides in the wait itself, at the text blink's phase change.
+TEST_F(WindowTest, RedrawsABlinkingCellInTheWait) {
+  open(736, 552);
+  // Just before a phase change of the text blink: visible now, hidden 50 ms on.
+  double visible = 100.0;
+  while (!pc::textBlinkVisible(visible)) visible = pc::nextBlinkChange(visible, true, false);
+  const double change = pc::nextBlinkChange(visible, true, false);
+  clock_.startAt(change - 0.05);
+  ASSERT_TRUE(pc::textBlinkVisible(clock_.now()));
+  Screen screen;
+  screen.setColors(15 + 16, 0, 0);  // blinking white on black
+  screen.clear();
+  screen.moveCursor(1, 1);
+  screen.writeText("\xDB");  // a full block: every pixel of the cell is foreground
+  window_->present(screen, CursorShape::Hidden);
+
+  // The middle of the first cell in the window (one frame pixel is one window pixel wide, 552/416 high).
+  const int x = 8 + 4;
+  const int y = (8 + 8) * 552 / 416;
+  int w = 0, h = 0;
+  ASSERT_EQ(shown(w, h)[y * w + x], pc::vgaColour(15));
+  window_->waitUntil(change + 0.05, false);
+  EXPECT_EQ(shown(w, h)[y * w + x], pc::vgaColour(0)) << "the blinking cell was not hidden in the wait";
+}
+
+TEST_F(WindowTest, TurnsKeyAndTextEventsIntoTheGamesKeys) {
+  open(736, 552);
+  pushText("a");
+  pushText("\xC3\xA9");      // é
+  pushText("\xE4\xB8\xAD");  // not in the code page: dropped
+  pushKey(SDL_SCANCODE_RETURN);
+  pushKey(SDL_SCANCODE_KP_ENTER);
+  pushKey(SDL_SCANCODE_LEFT, KMOD_LCTRL);
+  pushKey(SDL_SCANCODE_END, KMOD_RCTRL);
+  pushKey(SDL_SCANCODE_F1);
+  pushKey(SDL_SCANCODE_BACKSPACE);
+  // Alt+X is the PC's extended key; the "x" the desktop sends with it is no key.
+  pushKey(SDL_SCANCODE_X, KMOD_LALT);
+  pushText("x");
+  // A plain letter comes from its text, Shift included.
+  pushKey(SDL_SCANCODE_B, KMOD_LSHIFT);
+  pushText("B");
+  // Key repeat gives the key again.
+  pushKey(SDL_SCANCODE_RIGHT);
+  pushKey(SDL_SCANCODE_RIGHT, KMOD_NONE, 1);
+  const std::vector<std::string> expected = {"a",          "\x82",        keys::Enter,   keys::Enter,
+                                             keys::CtrlLeft, keys::CtrlEnd, keys::function(1), keys::Backspace,
+                                             keys::extended(45), "B",      keys::Right,   keys::Right};
+  EXPECT_EQ(keys(), expected);
+}
+
+TEST_F(WindowTest, KeepsFifteenKeysAndDropsTheRest) {
+  open(736, 552);
+  for (char c = 'a'; c < 'a' + 20; ++c) pushText(std::string(1, c).c_str());
+  window_->waitUntil(clock_.now() + 1, true);
+  const std::vector<std::string> got = keys();
+  ASSERT_EQ(got.size(), 15u);
+  EXPECT_EQ(got.front(), "a");
+  EXPECT_EQ(got.back(), "o");
+
+  pushText("1");
+  pushText("2");
+  window_->discardTypeAhead();
+  EXPECT_TRUE(keys().empty());
+}
+
+TEST_F(WindowTest, AltEnterSwitchesFullScreenOncePerPress) {
+  open(736, 552);
+  pushKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+  pushKey(SDL_SCANCODE_RETURN, KMOD_LALT, 1);  // held down: no second switch
+  EXPECT_TRUE(keys().empty());
+  EXPECT_TRUE(window_->fullScreen());
+  pushKey(SDL_SCANCODE_KP_ENTER, KMOD_LALT);
+  EXPECT_TRUE(keys().empty());
+  EXPECT_FALSE(window_->fullScreen());
+}
+
+// Every way out ends the wait at once with its status: a closed window is the player's choice.
+TEST_F(WindowTest, EndsTheRunWithTheStatusOfItsCause) {
+  struct Case {
+    const char* name;
+    std::function<void()> cause;
+    int status;
+  };
+  const Case cases[] = {
+      {"closed window", [this] { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }, 0},
+      {"quit", [this] { push(SDL_Event{.type = SDL_QUIT}); }, 0},
+      {"Ctrl+C", [this] { pushKey(SDL_SCANCODE_C, KMOD_LCTRL); }, 130},
+      {"SIGINT", [] { std::raise(SIGINT); }, 130},
+      {"SIGTERM", [] { std::raise(SIGTERM); }, 143},
+      {"SIGHUP", [] { std::raise(SIGHUP); }, 129},
+  };
+  for (const Case& c : cases) {
+    open(736, 552);
+    c.cause();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(endStatus(), c.status) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.name << " took long";
+    // Once ended, the window stays ended: a key read throws too.
+    EXPECT_THROW(window_->pollKey(), ForcedEnd) << c.name;
+    window_.reset();
+  }
+  // The window put the signals' handlers back: the test is alive to see it.
+  struct sigaction action{};
+  sigaction(SIGTERM, nullptr, &action);
+  EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+TEST_F(WindowTest, WaitsUntilTheDeadlineOrAKey) {
+  open(736, 552);
+  const double start = clock_.now();
+  window_->waitUntil(start + 0.1, true);
+  EXPECT_GE(clock_.now(), start + 0.1);
+  pushText("k");
+  const double before = clock_.now();
+  window_->waitUntil(before + 5, true);
+  EXPECT_LT(clock_.now() - before, 1.0);
+  EXPECT_EQ(window_->pollKey(), "k");
+}
+
+TEST(WindowOpening, RefusesWithOneLineWithoutADisplay) {
+  unsetenv("SDL_VIDEODRIVER");
+  const char* display = std::getenv("DISPLAY");
+  const std::string savedDisplay = display != nullptr ? display : "";
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string savedWayland = wayland != nullptr ? wayland : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ShiftedClock clock;
+  SdlWindow::Opening opening = SdlWindow::open(clock);
+  EXPECT_FALSE(opening.window);
+  EXPECT_EQ(opening.error,
+            "cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  if (display != nullptr) setenv("DISPLAY", savedDisplay.c_str(), 1);
+  if (wayland != nullptr) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace haulaby
