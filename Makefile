@@ -15,7 +15,7 @@ TESTING := $(if $(filter test test-%,$(MAKECMDGOALS)),ON,OFF)
 HAVE_LIBFUZZER = printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
   clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - >/dev/null 2>&1
 
-.PHONY: play test test-default test-sanitize test-fuzz fuzz fuzz-build install package build configure deps web web-if-available clean
+.PHONY: play test test-default test-sanitize fuzz sanitize-configure install package build configure deps web web-if-available clean
 # One step after another; each step runs its builds and tests JOBS wide.
 .NOTPARALLEL:
 
@@ -23,36 +23,36 @@ play: build
 	@$(BUILD_DIR)/haulaby
 
 # The game and all its tests, the web page's among them whenever emscripten is there (which `make test`
-# installs on Debian); the sanitizer build with the soak and the tests of what it does not reach (the
-# tmux, window and page tests, the layout probes and the install checks show nothing new there); short
-# fuzz runs where clang has libFuzzer.
-test: test-default test-sanitize test-fuzz
+# installs on Debian); then the sanitizer build with the soak and the tests of what it does not reach
+# (the tmux, window and page tests, the layout probes and the install checks show nothing new there),
+# and short fuzz runs where clang has libFuzzer.
+test: test-default test-sanitize
 
 test-default: deps web-if-available
 	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 	@ctest --preset default -j $(TEST_JOBS)
 
-test-sanitize: deps
-	@cmake --preset sanitize -DBUILD_TESTING=ON >/dev/null
+# A short fuzz run lasts its time by the clock, so the four run side by side however many cores there are.
+test-sanitize: sanitize-configure
 	@cmake --build --preset sanitize -j $(JOBS)
-	@ctest --preset sanitize -j $(JOBS) -LE 'terminal|layout|install|window|web'
+	@ctest --preset sanitize -j $(JOBS)
+	@if $(HAVE_LIBFUZZER); then FUZZ_SECONDS=20 ctest --preset fuzz -j 4 --timeout 300; fi
 
-# A short run lasts its time by the clock, so the four run side by side however many cores there are.
-test-fuzz: deps
-	@if $(HAVE_LIBFUZZER); then \
-	  $(MAKE) --no-print-directory fuzz-build && FUZZ_SECONDS=20 ctest --preset fuzz -j 4 --timeout 300; \
-	else \
-	  echo "haulaby: clang with libFuzzer is missing, so the fuzz targets are not run"; \
-	fi
-
-# Every fuzz target at once for FUZZ_SECONDS; what they find stays in build-fuzz/tests/fuzz/.
-fuzz: deps fuzz-build
+# Every fuzz target at once for FUZZ_SECONDS; what they find stays in build-sanitize/tests/fuzz/.
+fuzz: sanitize-configure
+	@$(HAVE_LIBFUZZER) || { echo "haulaby: make fuzz needs clang with libFuzzer"; exit 1; }
+	@cmake --build --preset fuzz -j $(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_CORPUS=1 ctest --preset fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
-fuzz-build:
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+# The sanitizer build is clang's, carrying the fuzz targets too, where clang has libFuzzer (one build
+# instead of two); the default compiler's without them otherwise.
+sanitize-configure: deps
+	@if $(HAVE_LIBFUZZER); then with="-DCMAKE_CXX_COMPILER=clang++ -DHAULABY_FUZZ=ON"; else \
+	  echo "haulaby: clang with libFuzzer is missing, so the fuzz targets are not built"; \
+	  with="-DCMAKE_CXX_COMPILER=c++ -DHAULABY_FUZZ=OFF"; \
+	fi; \
+	cmake --preset sanitize -DBUILD_TESTING=ON $$with >/dev/null
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
@@ -84,4 +84,4 @@ deps:
 	  $(if $(filter package,$(MAKECMDGOALS)),--with-package) $(if $(filter web,$(MAKECMDGOALS)),--with-web)
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-web
+	rm -rf build build-sanitize build-web

@@ -286,9 +286,9 @@ TEST_F(TerminalOnPty, SignalsWakeABlockedWaitAndEndTheRun) {
   const std::pair<int, int> cases[] = {{SIGTERM, 143}, {SIGINT, 130}, {SIGHUP, 129}};
   for (const auto& [signal, status] : cases) {
     open("xterm-256color");
-    std::thread sender([signal] {
+    std::thread sender([number = signal] {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      kill(getpid(), signal);
+      kill(getpid(), number);
     });
     const double start = clock_.now();
     EXPECT_THROW(terminal_->waitUntil(kForever, true), ForcedEnd) << signal;
