@@ -144,8 +144,10 @@ bool SdlWindow::start(std::string& error) {
     width = size.width;
     height = size.height;
   }
+  // Hidden until its renderer is chosen: trying OpenGL makes SDL create the window again, and a shown
+  // window would flash on the screen and vanish (and a program looking for it could find the first one).
   window_ = SDL_CreateWindow("Haulaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -185,6 +187,7 @@ bool SdlWindow::start(std::string& error) {
     return false;
   }
   SDL_StartTextInput();
+  SDL_ShowWindow(window_);
   // Until the game presents its first screen, the window shows black.
   needsPresent_ = true;
   draw(clock_.now());
