@@ -14,7 +14,10 @@ if(NOT HAULABY_NODE_MODULES)
   message(FATAL_ERROR "emcc needs node's acorn module: install Debian's node-acorn (tools/ensure-deps.sh --with-web "
                       "does), or set HAULABY_NODE_MODULES to the folder that holds acorn/.")
 endif()
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HAULABY_NODE_MODULES})
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HAULABY_NODE_MODULES} EMCC_SKIP_SANITY_CHECK=1)
+# Unless told not to, emcc checks its tools (node, clang, llc) again at every call, which is an eighth
+# of compiling a file; configuring has checked them once.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env EMCC_SKIP_SANITY_CHECK=1)
 
 # emcc takes its system libraries (libc, libc++ with exceptions, ...) from Debian's prebuilt cache, which
 # it only reads (FROZEN_CACHE), so the build works for any user without a writable cache. EM_CACHE stays

@@ -39,9 +39,10 @@ class LateClock final : public Clock {
   double now_ = 0;
 };
 
-class LateKeys final : public KeySource {
+// No keys ever: every wait sleeps on the clock that can wake late.
+class SleepingKeys final : public KeySource {
  public:
-  explicit LateKeys(LateClock& clock) : clock_(clock) {}
+  explicit SleepingKeys(LateClock& clock) : clock_(clock) {}
   std::string pollKey() override { return ""; }
   void discardTypeAhead() override {}
   void waitUntil(double deadline, bool) override { clock_.sleepUntil(deadline); }
@@ -55,7 +56,7 @@ struct SpeakerBench {
   Screen screen;
   test::NullDisplay display;
   LateClock clock;
-  LateKeys keys{clock};
+  SleepingKeys keys{clock};
   Waiter waiter{screen, display, keys, clock};
   RecordingAudio audio;
   test::EventLog events;

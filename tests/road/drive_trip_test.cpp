@@ -15,9 +15,9 @@ namespace {
 using test::placed;
 using test::TestMachine;
 
-constexpr std::int16_t kMiddle = 0;
-constexpr std::int16_t kNorthern = 1;
-constexpr std::int16_t kSouthern = 2;
+using test::kMiddle;
+using test::kNorthern;
+using test::kSouthern;
 
 const std::string kSpeedPrompt = "How fast do you wish to go (20-100)? ";
 // The row of a question not yet answered (rows are read without trailing blanks).

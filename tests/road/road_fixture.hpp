@@ -14,6 +14,11 @@
 
 namespace haulaby::test {
 
+// The routes' indices in the game's tables.
+inline constexpr std::int16_t kMiddle = 0;
+inline constexpr std::int16_t kNorthern = 1;
+inline constexpr std::int16_t kSouthern = 2;
+
 // The tables and starting values a trip has on the road, as the trip initialisation and the loading leave them.
 inline void prepareRoadTrip(GameState& s) {
   s.moneyFormatWhole = "$#,###";

@@ -13,8 +13,8 @@ namespace {
 
 using test::TestMachine;
 
-constexpr std::int16_t kMiddle = 0;
-constexpr std::int16_t kSouthern = 2;
+using test::kMiddle;
+using test::kSouthern;
 
 // A machine passing a waypoint of `code`, writing from row 5 as after the announcement.
 void setUpEvent(TestMachine& m, float code, std::int16_t route = kMiddle) {

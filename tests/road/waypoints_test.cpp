@@ -13,8 +13,8 @@ namespace {
 
 using test::TestMachine;
 
-constexpr std::int16_t kMiddle = 0;
-constexpr std::int16_t kSouthern = 2;
+using test::kMiddle;
+using test::kSouthern;
 
 // A machine on `route`, about to pass waypoint `waypoint`, writing from row 5 as after the dashboard.
 void setUpPassage(TestMachine& m, std::int16_t route, std::int16_t waypoint) {

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "console/keys.hpp"
+#include "frontends/web/key_modifiers.hpp"
 
 namespace haulaby {
 namespace {
 
 using Kind = pc::KeyPress::Kind;
-
-constexpr pc::KeyModifiers kNone{};
-constexpr pc::KeyModifiers kShift{false, false, true, false};
-constexpr pc::KeyModifiers kCtrl{true, false, false, false};
-constexpr pc::KeyModifiers kAlt{false, true, false, false};
+using test::kAlt;
+using test::kCtrl;
+using test::kNone;
+using test::kShift;
 
 TEST(BrowserKeys, GiveThePcKeyOrTheTypedCharacter) {
   struct Case {

@@ -15,14 +15,15 @@
 #include "console/keys.hpp"
 #include "console/screen.hpp"
 #include "console/waiter.hpp"
+#include "frontends/web/key_modifiers.hpp"
 #include "pc/blink_timing.hpp"
 #include "support/test_machine.hpp"
 
 namespace haulaby {
 namespace {
 
-constexpr pc::KeyModifiers kNone{};
-constexpr pc::KeyModifiers kCtrl{true, false, false, false};
+using test::kCtrl;
+using test::kNone;
 
 // The browser: a sleep moves the clock on to its end, unless a key event planned for a time within it
 // comes first; the event goes to the page, and it ends the sleep when the page's answer says so.
