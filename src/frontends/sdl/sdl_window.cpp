@@ -44,14 +44,14 @@ bool namedIn(const char* variable, const char* name) {
 
 // Why no display could be reached, for the one line that says so.
 std::string displayProblem() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const bool haveX11 = x11 != nullptr && *x11 != '\0';
-  const bool haveWayland = wayland != nullptr && *wayland != '\0';
+  const bool haveX11 = namedIn("DISPLAY", "");
+  const bool haveWayland = namedIn("WAYLAND_DISPLAY", "");
   if (!haveX11 && !haveWayland) return "there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   std::string names;
-  if (haveX11) names = std::string("DISPLAY=") + x11;
-  if (haveWayland) names += (names.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
+  if (haveX11) names = std::string("DISPLAY=") + std::getenv("DISPLAY");
+  if (haveWayland) {
+    names += (names.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+  }
   return "cannot reach the display " + names;
 }
 

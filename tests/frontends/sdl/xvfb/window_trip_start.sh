@@ -27,9 +27,9 @@ type_keys space
 # After a pause of 4 s the instructions question: a line prompt, its cursor blinking.
 wait_for_colour 1 FFFF55 10 || finish
 sleep 0.5
-before=$(voluntary_switches)
+before=$(context_switches voluntary)
 sleep 10
-woke=$(($(voluntary_switches) - before))
+woke=$(($(context_switches voluntary) - before))
 # The cursor changes phase 70 / 8 times a second. Each change wakes the game once, and the redraw waits
 # once for the X server's answer to the image it was sent.
 echo "line prompt: $woke voluntary context switches in 10 s, for 87.5 cursor phase changes"
@@ -44,9 +44,9 @@ until [ "$("$PROBE" pixel "$WINDOW" 0 0)" = 00AA00 ]; do
   [ "$waited" -lt 25 ] || { fail "the cargo question did not come"; finish; }
 done
 sleep 0.5
-before=$(switches)
+before=$(context_switches)
 sleep 10
-woke=$(($(switches) - before))
+woke=$(($(context_switches) - before))
 echo "key wait: $woke context switches in 10 s"
 [ "$woke" -eq 0 ] || fail "woke $woke times in 10 s at a key wait with nothing blinking"
 

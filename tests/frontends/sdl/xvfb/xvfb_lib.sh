@@ -95,18 +95,13 @@ wait_for_colour() {
 
 type_keys() { xdotool key --delay 60 "$@"; }
 
-# Context switches of every thread of the game so far, both kinds, and the voluntary ones alone
-# (a thread that blocks and is woken again; the others are preemptions by busier programs).
-switches() {
-  local total=0 n
-  for n in $(cat /proc/"$GAME_PID"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {print $2}'); do
-    total=$((total + n))
-  done
-  echo "$total"
-}
-voluntary_switches() {
-  local total=0 n
-  for n in $(cat /proc/"$GAME_PID"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {print $2}'); do
+# context_switches [voluntary]: context switches of every thread of the game so far, both kinds, or the
+# voluntary ones alone (a thread that blocks and is woken again; the others are preemptions by busier
+# programs).
+context_switches() {
+  local field=ctxt_switches total=0 n
+  [ "${1:-}" = voluntary ] && field=^voluntary_ctxt_switches
+  for n in $(cat /proc/"$GAME_PID"/task/*/status 2>/dev/null | awk "/$field/ {print \$2}"); do
     total=$((total + n))
   done
   echo "$total"
