@@ -10,7 +10,6 @@
 #include "keeping/catch_up.hpp"
 #include "keeping/journal_reading.hpp"
 #include "keeping/where_it_stood.hpp"
-#include "replay/run_end.hpp"
 #include "replay/virtual_clock.hpp"
 #include "replay/virtual_machine.hpp"
 
@@ -18,15 +17,30 @@ namespace haulaby {
 
 namespace {
 
-// The keys of a machine that the game never reaches.
-class NoKeys final : public KeySource {
- public:
-  std::string pollKey() override { return {}; }
-  void discardTypeAhead() override {}
-  void waitUntil(double, bool) override { throw ForcedEnd(std::string(kOutOfKeys)); }
-};
-
 constexpr std::string_view kCaughtUp = "caught up";
+
+// The keys after the hand-over: the game goes on, unseen and on the virtual clock, to the next key it
+// waits for, which is where the player last saw it; there it stops.
+class NextAnswer final : public KeySource {
+ public:
+  NextAnswer(VirtualClock& clock, const WhereItStood& where, std::string& stood)
+      : clock_(clock), where_(where), stood_(stood) {}
+  std::string pollKey() override { stop(); }
+  void discardTypeAhead() override {}
+  void waitUntil(double deadline, bool wakeOnKey) override {
+    if (wakeOnKey) stop();
+    clock_.advanceTo(deadline);
+  }
+
+ private:
+  [[noreturn]] void stop() {
+    stood_ = where_.describe();
+    throw ForcedEnd(std::string(kCaughtUp));
+  }
+  VirtualClock& clock_;
+  const WhereItStood& where_;
+  std::string& stood_;
+};
 
 }  // namespace
 
@@ -39,16 +53,14 @@ JournalSummary describeJournal(std::string_view text) {
   }
   const Journal& journal = std::get<Journal>(read);
   VirtualDisplay display;
-  NoKeys keys;
   VirtualClock clock;
   SilentAudio audio;
   // The game's own generator, as the machine that continues it has.
   RandomGenerator random;
   WhereItStood where;
-  CatchUp catchUp(journal, {display, keys, clock, audio, random}, where, [&]() -> Ports {
-    summary.stood = where.describe();
-    throw ForcedEnd(std::string(kCaughtUp));
-  });
+  NextAnswer keys(clock, where, summary.stood);
+  const Ports machine{display, keys, clock, audio, random, nullptr};
+  CatchUp catchUp(journal, machine, where, [&] { return machine; });
   try {
     playObservedGame(catchUp.ports(), where);
     summary.problem = "its game had ended";

@@ -13,8 +13,9 @@ struct JournalSummary {
   std::string problem;  // empty when the game can go on
 };
 
-// Plays the journal as continuing would, on a machine of its own that the game never reaches: it
-// stops at the hand-over. As fast as a replay.
+// Plays the journal as continuing would, on a machine of its own, unseen and on the virtual clock,
+// up to the next key the game waits for after the journal's last: the screen the player last saw.
+// As fast as a replay.
 JournalSummary describeJournal(std::string_view text);
 
 }  // namespace haulaby

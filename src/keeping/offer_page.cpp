@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "console/keys.hpp"
 #include "console/screen.hpp"
@@ -26,11 +27,25 @@ void put(Screen& screen, int row, int column, int color, const std::string& text
   screen.setColors(color, kPaper);
   screen.moveCursor(row, column);
   // The page is drawn in plain ASCII; a text too long for the row is cut at its end.
-  screen.writeText(text.substr(0, static_cast<std::size_t>(std::max(0, kColumns - column))));
+  screen.writeText(text.substr(0, static_cast<std::size_t>(std::max(0, kColumns + 1 - column))));
 }
 
 void centred(Screen& screen, int row, int color, const std::string& text) {
   put(screen, row, std::max(1, (kColumns - static_cast<int>(text.size())) / 2 + 1), color, text);
+}
+
+// The text in lines of at most `width` characters, broken at blanks; at most `lines` of them, the
+// last cut where it must.
+std::vector<std::string> wrapped(std::string text, std::size_t width, int lines) {
+  std::vector<std::string> rows;
+  while (static_cast<int>(rows.size()) + 1 < lines && text.size() > width) {
+    const std::size_t blank = text.rfind(' ', width);
+    const std::size_t cut = blank == std::string::npos || blank == 0 ? width : blank;
+    rows.push_back(text.substr(0, cut));
+    text.erase(0, text[cut] == ' ' ? cut + 1 : cut);
+  }
+  rows.push_back(text);
+  return rows;
 }
 
 // A key and what it does, from `column`; the column after it.
@@ -47,8 +62,9 @@ Screen drawPage(const std::vector<OfferedGame>& games, std::size_t chosen) {
   const bool several = games.size() > 1;
   centred(screen, 2, kBright, several ? "Games that were cut short" : "A game that was cut short");
   centred(screen, 3, kText, "Haulaby keeps every game as it is played, and goes on with it.");
-  // Three rows a game while they fit, two when there are more.
+  // Three rows a game while they fit (the detail may take two of them), two when there are more.
   const int rowsPerGame = games.size() <= 5 ? 3 : 2;
+  const std::size_t width = static_cast<std::size_t>(kColumns + 1 - kFirstColumn);
   for (std::size_t i = 0; i < games.size(); ++i) {
     const int row = 5 + static_cast<int>(i) * rowsPerGame;
     if (several) {
@@ -56,7 +72,9 @@ Screen drawPage(const std::vector<OfferedGame>& games, std::size_t chosen) {
       put(screen, row, 5, kKey, std::to_string(i + 1));
     }
     put(screen, row, kFirstColumn, kBright, games[i].heading);
-    put(screen, row + 1, kFirstColumn, games[i].canContinue ? kText : kWarning, games[i].detail);
+    const std::vector<std::string> detail = wrapped(games[i].detail, width, rowsPerGame - 1);
+    for (std::size_t line = 0; line < detail.size(); ++line)
+      put(screen, row + 1 + static_cast<int>(line), kFirstColumn, games[i].canContinue ? kText : kWarning, detail[line]);
   }
   const bool canContinue = games[chosen].canContinue;
   if (!canContinue) centred(screen, 22, kWarning, "A new game leaves this one where it is.");

@@ -1,0 +1,183 @@
+#include "keeping/kept_game.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "keeping/keeping_fixture.hpp"
+#include "keeping/temp_folder.hpp"
+#include "support/test_machine.hpp"
+
+#include "keeping/file_journal_store.hpp"
+#include "keeping/journal_file.hpp"
+#include "replay/virtual_machine.hpp"
+
+namespace haulaby {
+namespace {
+
+using test::readOrFail;
+
+// Keys of a calm game whose draws all come from the game's own generator, and a part of them.
+std::string calmGame(int legs) {
+  std::string text = "keys \\s\nline no\nkeys 2\nline 40000\nkeys n\nkeys m\n";
+  for (int leg = 0; leg < legs; ++leg) text += "line 55\n";
+  return text;
+}
+
+// The second row of every screen the player was shown, and the run's transcript and result.
+struct Played {
+  std::vector<std::string> shown;
+  std::string transcript;
+  std::optional<KeptGameResult> result;
+};
+
+Played runKept(const std::string& script, JournalStore* store, const KeepingOptions& options = {}) {
+  struct Seen final : Display {
+    explicit Seen(Played& run) : run(run) {}
+    void present(const Screen& screen, CursorShape) override { run.shown.push_back(test::trimmedRow(screen, 2)); }
+    Played& run;
+  };
+  Played run;
+  Seen seen(run);
+  std::ostringstream transcript;
+  playScript(readOrFail(script), transcript, [&](const Ports& ports) {
+    run.result = playKeptGame({seen, ports.keys, ports.clock, ports.audio, ports.random, ports.events}, store, options);
+  });
+  run.transcript = transcript.str();
+  return run;
+}
+
+std::unique_ptr<FileJournalStore> storeIn(const std::string& stateHome) {
+  auto opening = openFileJournalStore(stateHome.c_str(), nullptr);
+  EXPECT_TRUE(std::holds_alternative<std::unique_ptr<FileJournalStore>>(opening));
+  return std::move(std::get<std::unique_ptr<FileJournalStore>>(opening));
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+constexpr const char* kOneGame = "A game that was cut short";
+
+// Kept or not, the game is the same; while it runs it has a journal, which its farewell removes.
+TEST(PlayKeptGame, ANewGameIsTheGameAndItsFarewellRemovesItsJournal) {
+  test::TempFolder temp;
+  auto store = storeIn(temp.path());
+  const Played run = runKept(test::scriptText("closing_farewell_no"), store.get());
+  EXPECT_EQ(run.transcript, test::expectedTranscript("closing_farewell_no"));
+  ASSERT_TRUE(run.result.has_value());
+  EXPECT_EQ(run.result->end, KeptGameEnd::Farewell);
+  EXPECT_TRUE(run.result->notices.empty());
+  EXPECT_EQ(filesIn(temp / "haulaby"), std::vector<std::string>{});
+}
+
+// A game cut short stays; the next start offers it, and C goes on with it: the journal comes out as
+// that of the game never cut.
+TEST(PlayKeptGame, AGameCutShortIsOfferedAndGoesOn) {
+  test::TempFolder temp;
+  auto store = storeIn(temp.path());
+  EXPECT_FALSE(runKept(calmGame(2), store.get()).result.has_value());  // out of keys: cut short
+  ASSERT_EQ(filesIn(temp / "haulaby"), std::vector<std::string>{"journal.txt"});
+  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(2)).journal);
+
+  std::string rest = "keys c\n";
+  const std::string whole = calmGame(5);
+  rest += whole.substr(calmGame(2).size());
+  const Played run = runKept(rest, store.get());
+  ASSERT_FALSE(run.shown.empty());
+  EXPECT_EQ(run.shown[0], std::string("                           ") + kOneGame);
+  // Then the dashboard where the game was cut short.
+  ASSERT_GT(run.shown.size(), 1u);
+  EXPECT_EQ(run.shown[1].rfind("Approximate fuel:", 0), 0u) << run.shown[1];
+  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(whole).journal);
+}
+
+// N sets the games cut short aside and starts a new game; Esc quits and leaves them.
+TEST(PlayKeptGame, NewGameSetsTheGamesAsideAndEscQuits) {
+  test::TempFolder temp;
+  auto store = storeIn(temp.path());
+  runKept(calmGame(2), store.get());
+  const std::string cut = test::fileText(temp / "haulaby/journal.txt");
+
+  const Played quit = runKept("key Esc\n", store.get());
+  ASSERT_TRUE(quit.result.has_value());
+  EXPECT_EQ(quit.result->end, KeptGameEnd::Quit);
+  EXPECT_EQ(filesIn(temp / "haulaby"), std::vector<std::string>{"journal.txt"});
+
+  const Played fresh = runKept("keys n\n" + calmGame(1), store.get());
+  ASSERT_EQ(filesIn(temp / "haulaby"), (std::vector<std::string>{"cut-short", "journal.txt"}));
+  const std::vector<std::string> setAside = filesIn(temp / "haulaby/cut-short");
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_EQ(test::fileText(temp / ("haulaby/cut-short/" + setAside[0])), cut);
+  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(1)).journal);
+}
+
+// A journal that does not play the same here is never continued: the page says where it differs, C
+// does nothing, and a new game leaves it whole among the games cut short.
+TEST(PlayKeptGame, AJournalThatDiffersIsNeverContinued) {
+  test::TempFolder temp;
+  auto store = storeIn(temp.path());
+  runKept(calmGame(2), store.get());
+  std::string edited = test::fileText(temp / "haulaby/journal.txt");
+  edited.replace(edited.find("random ") + 7, 11, "0.5");
+  std::ofstream(temp / "haulaby/journal.txt", std::ios::trunc) << edited;
+
+  const Played run = runKept("keys c\nkeys n\n" + calmGame(1), store.get());
+  ASSERT_FALSE(run.shown.empty());
+  EXPECT_EQ(run.shown[0], std::string("                           ") + kOneGame);
+  const std::vector<std::string> setAside = filesIn(temp / "haulaby/cut-short");
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_EQ(test::fileText(temp / ("haulaby/cut-short/" + setAside[0])), edited);
+  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(1)).journal);
+}
+
+// --continue FILE goes on at once, without the offer, and writes on into the file; a file that does
+// not play the same is offered as it is, with a new game.
+TEST(PlayKeptGame, ContinuesAFileWithoutAskingUnlessItDiffers) {
+  test::TempFolder temp;
+  auto store = storeIn(temp / "state");
+  std::ofstream(temp / "game.txt") << test::journalOf(calmGame(2)).journal;
+  {
+    auto opening = openFileToContinue(temp / "game.txt");
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<JournalFile>>(opening));
+    KeepingOptions options;
+    options.continuing = std::get<std::unique_ptr<JournalFile>>(opening).get();
+    const Played run = runKept(calmGame(4).substr(calmGame(2).size()), store.get(), options);
+    ASSERT_FALSE(run.shown.empty());
+    EXPECT_NE(run.shown[0], std::string("                           ") + kOneGame);
+  }
+  EXPECT_EQ(test::fileText(temp / "game.txt"), test::journalOf(calmGame(4)).journal);
+  EXPECT_EQ(filesIn(temp / "state/haulaby"), std::vector<std::string>{});
+
+  std::string edited = test::fileText(temp / "game.txt");
+  edited.replace(edited.find("random ") + 7, 11, "0.5");
+  std::ofstream(temp / "game.txt", std::ios::trunc) << edited;
+  auto opening = openFileToContinue(temp / "game.txt");
+  KeepingOptions options;
+  options.continuing = std::get<std::unique_ptr<JournalFile>>(opening).get();
+  const Played run = runKept("keys n\n" + calmGame(1), store.get(), options);
+  ASSERT_FALSE(run.shown.empty());
+  EXPECT_EQ(run.shown[0], std::string("                           ") + kOneGame);
+  EXPECT_EQ(test::fileText(temp / "game.txt"), edited);
+  EXPECT_EQ(filesIn(temp / "state/haulaby"), std::vector<std::string>{"journal.txt"});
+}
+
+// Without a store nothing is written and nothing is offered.
+TEST(PlayKeptGame, WithoutAStoreTheGameIsPlayedAsItIs) {
+  const Played run = runKept(test::scriptText("closing_farewell_no"), nullptr);
+  EXPECT_EQ(run.transcript, test::expectedTranscript("closing_farewell_no"));
+  ASSERT_TRUE(run.result.has_value());
+  EXPECT_EQ(run.result->end, KeptGameEnd::Farewell);
+}
+
+}  // namespace
+}  // namespace haulaby
