@@ -217,12 +217,7 @@ TEST(CatchUp, TheFirstWaitAfterTheHandOverShowsThePlayerTheScreenReached) {
   EXPECT_EQ(next.shape, CursorShape::Normal);
 }
 
-// A calm game on the middle route whose every draw comes from the game's own generator.
-std::string calmGame() {
-  std::string text = "keys \\s\nline no\nkeys 2\nline 40000\nkeys n\nkeys m\n";
-  for (int leg = 0; leg < 12; ++leg) text += "line 55\n";
-  return text;
-}
+std::string twelveLegs() { return test::calmGame(12); }
 
 // The live machine of a game that goes on: the rest of the keys, the game's own generator.
 struct LiveGame {
@@ -240,8 +235,8 @@ struct LiveGame {
 // would have followed: the journal becomes, byte for byte, the journal of the game never cut. A last
 // line that the end of the program cut short is written again.
 TEST(CatchUp, AJournalGoesOnAsTheGameWouldHaveAndIsWrittenOnAsItWouldHaveBeen) {
-  const Script script = readOrFail(calmGame());
-  const std::string whole = journalOf(calmGame()).journal;
+  const Script script = readOrFail(twelveLegs());
+  const std::string whole = journalOf(twelveLegs()).journal;
   const std::vector<std::size_t> through = test::keysThroughEachDirective(script);
   for (const std::size_t directive : {0, 1, 3, 6, 9}) {
     const std::string cut = cutAfterKeys(whole, through[directive]);
@@ -260,8 +255,8 @@ TEST(CatchUp, AJournalGoesOnAsTheGameWouldHaveAndIsWrittenOnAsItWouldHaveBeen) {
 // A journal without a key starts again from its head, and one that holds a part of an answer goes
 // on with the rest of it: the keys and draws of the journal are those of the game never cut.
 TEST(CatchUp, AJournalWithoutKeysStartsAgainAndAPartOfAnAnswerIsKept) {
-  const Script script = readOrFail(calmGame());
-  const std::string whole = journalOf(calmGame()).journal;
+  const Script script = readOrFail(twelveLegs());
+  const std::string whole = journalOf(twelveLegs()).journal;
   const std::size_t head = whole.find("\n# haulaby seed") + 1;
   // "keys 240" of "keys 240000\r": the cargo, then the load being typed.
   const std::size_t inAnswer = whole.find("240000\\r") + 3;
@@ -286,7 +281,7 @@ TEST(CatchUp, AJournalWithoutKeysStartsAgainAndAPartOfAnAnswerIsKept) {
 // A journal that does not play the same here is never continued: it says from which key and where
 // it differs, the game is never shown, and the journal stays as it was.
 TEST(CatchUp, AnEditedJournalIsRefusedWithWhereItDiffers) {
-  const std::string whole = journalOf(calmGame()).journal;
+  const std::string whole = journalOf(twelveLegs()).journal;
   const std::size_t firstValue = whole.find("random ") + 7;
   const std::size_t aSpeed = whole.find("keys 55\\r", whole.find("keys 55\\r") + 1);
   const std::size_t nextValue = whole.find(' ', whole.find("random ", aSpeed) + 7) + 1;  // its second value
@@ -322,7 +317,7 @@ TEST(CatchUp, AnEditedJournalIsRefusedWithWhereItDiffers) {
        "differs before the first key (at the title), line " + lineOf(whole, firstValue) +
            ": a random draw differs; haulaby 0.9.0 wrote it"},
   };
-  const Script script = readOrFail(calmGame());
+  const Script script = readOrFail(twelveLegs());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryJournal journal(c.journal);

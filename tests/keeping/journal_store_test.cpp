@@ -20,21 +20,14 @@
 namespace haulaby {
 namespace {
 
+using test::filesIn;
+using test::storeIn;
 using test::TempFolder;
 
 mode_t modeOf(const std::string& path) {
   struct stat status {};
   EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
   return status.st_mode & 07777;
-}
-
-std::unique_ptr<FileJournalStore> storeIn(const std::string& stateHome) {
-  auto opening = openFileJournalStore(stateHome.c_str(), nullptr);
-  if (const auto* failure = std::get_if<std::string>(&opening)) {
-    ADD_FAILURE() << *failure;
-    return nullptr;
-  }
-  return std::move(std::get<std::unique_ptr<FileJournalStore>>(opening));
 }
 
 std::unique_ptr<HeldJournal> held(HeldJournalOpening opening) {
@@ -48,13 +41,6 @@ std::unique_ptr<HeldJournal> held(HeldJournalOpening opening) {
 std::vector<std::string> namesOf(const std::vector<KeptJournal>& journals) {
   std::vector<std::string> names;
   for (const KeptJournal& journal : journals) names.push_back(journal.name);
-  return names;
-}
-
-std::vector<std::string> filesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "console/clock.hpp"
 #include "console/screen.hpp"
 #include "flow/play_game.hpp"
+#include "keeping/file_journal_store.hpp"
 #include "keeping/journal_notes.hpp"
 #include "keeping/journal_recorder.hpp"
 #include "keeping/memory_journal.hpp"
@@ -40,6 +44,32 @@ inline Script readOrFail(const std::string& text) {
     return {};
   }
   return std::get<Script>(std::move(read));
+}
+
+// The keys of a calm game on the middle route, its legs at 55, whose draws all come from the game's
+// own generator.
+inline std::string calmGame(int legs) {
+  std::string text = "keys \\s\nline no\nkeys 2\nline 40000\nkeys n\nkeys m\n";
+  for (int leg = 0; leg < legs; ++leg) text += "line 55\n";
+  return text;
+}
+
+// The store of journals in the state folder `stateHome`.
+inline std::unique_ptr<FileJournalStore> storeIn(const std::string& stateHome) {
+  auto opening = openFileJournalStore(stateHome.c_str(), nullptr);
+  if (const auto* failure = std::get_if<std::string>(&opening)) {
+    ADD_FAILURE() << *failure;
+    return nullptr;
+  }
+  return std::move(std::get<std::unique_ptr<FileJournalStore>>(opening));
+}
+
+// The names in a folder, in order.
+inline std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The journal of the game that this script plays on the virtual machine, and its transcript.

@@ -21,14 +21,10 @@
 namespace haulaby {
 namespace {
 
+using test::calmGame;
+using test::filesIn;
 using test::readOrFail;
-
-// Keys of a calm game whose draws all come from the game's own generator, and a part of them.
-std::string calmGame(int legs) {
-  std::string text = "keys \\s\nline no\nkeys 2\nline 40000\nkeys n\nkeys m\n";
-  for (int leg = 0; leg < legs; ++leg) text += "line 55\n";
-  return text;
-}
+using test::storeIn;
 
 // The second row of every screen the player was shown, and the run's transcript and result.
 struct Played {
@@ -51,19 +47,6 @@ Played runKept(const std::string& script, JournalStore* store, const KeepingOpti
   });
   run.transcript = transcript.str();
   return run;
-}
-
-std::unique_ptr<FileJournalStore> storeIn(const std::string& stateHome) {
-  auto opening = openFileJournalStore(stateHome.c_str(), nullptr);
-  EXPECT_TRUE(std::holds_alternative<std::unique_ptr<FileJournalStore>>(opening));
-  return std::move(std::get<std::unique_ptr<FileJournalStore>>(opening));
-}
-
-std::vector<std::string> filesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 constexpr const char* kOneGame = "A game that was cut short";
