@@ -23,7 +23,7 @@ namespace {
 
 using test::endOfLine;
 using test::journalOf;
-using test::readOrFail;
+using test::read;
 
 Journal readOrFailJournal(const std::string& text) {
   auto read = readJournal(text);
@@ -37,7 +37,7 @@ Journal readOrFailJournal(const std::string& text) {
 // The journal cut just after its key directive that holds the script's key number `keys`; empty
 // when no directive of the journal ends there.
 std::string cutAfterKeys(const std::string& journal, std::size_t keys) {
-  const Script script = readOrFail(journal);
+  const Script script = read(journal);
   const std::vector<std::size_t> through = test::keysThroughEachDirective(script);
   const JournalNotes notes = readJournalNotes(journal);
   for (std::size_t i = 0; i < through.size(); ++i)
@@ -125,9 +125,9 @@ TEST(CatchUp, AJournalCutAfterAnAnswerGoesOnAsTheWholeScriptDid) {
   for (const char* name : {"trip_middle_route", "road_truck_stop_rest", "road_jail_next_trip", "closing_farewell_yes"}) {
     SCOPED_TRACE(name);
     const std::string scriptText = test::scriptText(name);
-    const Script script = readOrFail(scriptText);
+    const Script script = read(scriptText);
     const std::string journal = journalOf(scriptText).journal;
-    const std::vector<float> draws = test::valuesOf(readOrFail(journal));
+    const std::vector<float> draws = test::valuesOf(read(journal));
     const std::vector<std::size_t> through = test::keysThroughEachDirective(script);
     int cuts = 0;
     int answers = 0;
@@ -178,7 +178,7 @@ class PatientKeys final : public KeySource {
 // the last answer of the journal, with the cursor of its line input.
 TEST(CatchUp, TheFirstWaitAfterTheHandOverShowsThePlayerTheScreenReached) {
   const std::string scriptText = test::scriptText("trip_middle_route");
-  const Script script = readOrFail(scriptText);
+  const Script script = read(scriptText);
   const std::string whole = journalOf(scriptText).journal;
   // "line retread", the sixth directive, answers which tires; "line 2" (how many) comes next.
   const std::size_t keys = test::keysThroughEachDirective(script)[5];
@@ -194,7 +194,7 @@ TEST(CatchUp, TheFirstWaitAfterTheHandOverShowsThePlayerTheScreenReached) {
   } next;
   VirtualClock clock;
   ScriptedRandom values;
-  values.append(test::valuesOf(readOrFail(whole)));
+  values.append(test::valuesOf(read(whole)));
   ScriptedRandom unused;
   VirtualKeys liveKeys(clock, unused, test::keysFrom(script, keys), &next);
   PatientKeys patient(liveKeys);
@@ -235,7 +235,7 @@ struct LiveGame {
 // would have followed: the journal becomes, byte for byte, the journal of the game never cut. A last
 // line that the end of the program cut short is written again.
 TEST(CatchUp, AJournalGoesOnAsTheGameWouldHaveAndIsWrittenOnAsItWouldHaveBeen) {
-  const Script script = readOrFail(twelveLegs());
+  const Script script = read(twelveLegs());
   const std::string whole = journalOf(twelveLegs()).journal;
   const std::vector<std::size_t> through = test::keysThroughEachDirective(script);
   for (const std::size_t directive : {0, 1, 3, 6, 9}) {
@@ -255,7 +255,7 @@ TEST(CatchUp, AJournalGoesOnAsTheGameWouldHaveAndIsWrittenOnAsItWouldHaveBeen) {
 // A journal without a key starts again from its head, and one that holds a part of an answer goes
 // on with the rest of it: the keys and draws of the journal are those of the game never cut.
 TEST(CatchUp, AJournalWithoutKeysStartsAgainAndAPartOfAnAnswerIsKept) {
-  const Script script = readOrFail(twelveLegs());
+  const Script script = read(twelveLegs());
   const std::string whole = journalOf(twelveLegs()).journal;
   const std::size_t head = whole.find("\n# haulaby seed") + 1;
   // "keys 240" of "keys 240000\r": the cargo, then the load being typed.
@@ -264,11 +264,11 @@ TEST(CatchUp, AJournalWithoutKeysStartsAgainAndAPartOfAnAnswerIsKept) {
     SCOPED_TRACE(whole.substr(0, end));
     MemoryJournal journal(whole.substr(0, end));
     std::size_t keysRead = 0;
-    for (const ScriptedKey& key : readOrFail(journal.text()).keys) keysRead += key.idleReads == 0 ? 1 : 0;
+    for (const ScriptedKey& key : read(journal.text()).keys) keysRead += key.idleReads == 0 ? 1 : 0;
     LiveGame live(script, keysRead);
     EXPECT_THROW(continueJournal(journal, readOrFailJournal(journal.text()), live.ports()), ForcedEnd);
-    const Script continued = readOrFail(journal.text());
-    const Script uncut = readOrFail(whole);
+    const Script continued = read(journal.text());
+    const Script uncut = read(whole);
     EXPECT_EQ(test::valuesOf(continued), test::valuesOf(uncut));
     std::string keysOf[2];
     for (int i = 0; i < 2; ++i)
@@ -317,7 +317,7 @@ TEST(CatchUp, AnEditedJournalIsRefusedWithWhereItDiffers) {
        "differs before the first key (at the title), line " + lineOf(whole, firstValue) +
            ": a random draw differs; haulaby 0.9.0 wrote it"},
   };
-  const Script script = readOrFail(twelveLegs());
+  const Script script = read(twelveLegs());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryJournal journal(c.journal);

@@ -18,11 +18,11 @@
 namespace haulaby {
 namespace {
 
-using test::readOrFail;
+using test::read;
 
 std::size_t keysIn(const std::string& script) {
   std::size_t keys = 0;
-  for (const ScriptedKey& key : readOrFail(script).keys) keys += key.idleReads == 0 ? 1 : 0;
+  for (const ScriptedKey& key : read(script).keys) keys += key.idleReads == 0 ? 1 : 0;
   return keys;
 }
 
@@ -57,7 +57,7 @@ TEST(JournalRecorder, EachKeyIsDurableBeforeTheGameActsOnIt) {
   MemoryJournal journal;
   std::ostringstream transcript;
   Probed probed;
-  playScript(readOrFail(test::scriptText("road_police_fine")), transcript, [&](const Ports& ports) {
+  playScript(read(test::scriptText("road_police_fine")), transcript, [&](const Ports& ports) {
     JournalRecorder recorder(journal, ports, journalHead());
     const Ports recorded = recorder.ports();
     KeyProbe probe(recorded.keys, journal, probed);
@@ -91,7 +91,7 @@ TEST(JournalRecorder, AJournalThatFailsSaysSoOnceAndTheGameGoesOn) {
   });
   std::vector<std::string> told;
   std::ostringstream transcript;
-  playScript(readOrFail(test::scriptText("road_police_fine")), transcript, [&](const Ports& ports) {
+  playScript(read(test::scriptText("road_police_fine")), transcript, [&](const Ports& ports) {
     JournalRecorder recorder(journal, ports, journalHead(), [&](const std::string& why) { told.push_back(why); });
     playGame(recorder.ports());
   });

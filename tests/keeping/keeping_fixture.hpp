@@ -19,6 +19,7 @@
 #include "keeping/journal_recorder.hpp"
 #include "keeping/memory_journal.hpp"
 #include "replay/script.hpp"
+#include "replay/script_reading.hpp"
 #include "replay/virtual_machine.hpp"
 
 namespace haulaby::test {
@@ -35,15 +36,6 @@ inline std::string fileText(const std::string& path) {
 inline std::string scriptText(const std::string& name) { return fileText(HAULABY_SCRIPTS "/" + name + ".script"); }
 inline std::string expectedTranscript(const std::string& name) {
   return fileText(HAULABY_SCRIPTS "/" + name + ".expected");
-}
-
-inline Script readOrFail(const std::string& text) {
-  auto read = readScript(text);
-  if (const auto* error = std::get_if<ScriptError>(&read)) {
-    ADD_FAILURE() << "line " << error->line << ": " << error->message;
-    return {};
-  }
-  return std::get<Script>(std::move(read));
 }
 
 // The keys of a calm game on the middle route, its legs at 55, whose draws all come from the game's
@@ -80,7 +72,7 @@ struct Journaled {
 inline Journaled journalOf(const std::string& script) {
   MemoryJournal journal;
   std::ostringstream transcript;
-  playScript(readOrFail(script), transcript, [&](const Ports& ports) {
+  playScript(read(script), transcript, [&](const Ports& ports) {
     JournalRecorder recorder(journal, ports, journalHead());
     playGame(recorder.ports());
   });

@@ -23,7 +23,7 @@ namespace {
 
 using test::calmGame;
 using test::filesIn;
-using test::readOrFail;
+using test::read;
 using test::storeIn;
 
 // The second row of every screen the player was shown, and the run's transcript and result.
@@ -42,14 +42,28 @@ Played runKept(const std::string& script, JournalStore* store, const KeepingOpti
   Played run;
   Seen seen(run);
   std::ostringstream transcript;
-  playScript(readOrFail(script), transcript, [&](const Ports& ports) {
+  playScript(read(script), transcript, [&](const Ports& ports) {
     run.result = playKeptGame({seen, ports.keys, ports.clock, ports.audio, ports.random, ports.events}, store, options);
   });
   run.transcript = transcript.str();
   return run;
 }
 
-constexpr const char* kOneGame = "A game that was cut short";
+// The second row of the offer page of one game.
+const std::string kOfferHeading = "                           A game that was cut short";
+
+// The journal with its first random value changed: a journal that does not play the same.
+std::string withTheFirstValueChanged(std::string journal) {
+  return journal.replace(journal.find("random ") + 7, 11, "0.5");
+}
+
+// The games cut short set aside hold just this one, and the journal is a new game's of one leg.
+void expectSetAsideForANewGame(const test::TempFolder& temp, const std::string& setAside) {
+  const std::vector<std::string> names = filesIn(temp / "haulaby/cut-short");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(test::fileText(temp / ("haulaby/cut-short/" + names[0])), setAside);
+  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(1)).journal);
+}
 
 // Kept or not, the game is the same; while it runs it has a journal, which its farewell removes.
 TEST(PlayKeptGame, ANewGameIsTheGameAndItsFarewellRemovesItsJournal) {
@@ -77,7 +91,7 @@ TEST(PlayKeptGame, AGameCutShortIsOfferedAndGoesOn) {
   rest += whole.substr(calmGame(2).size());
   const Played run = runKept(rest, store.get());
   ASSERT_FALSE(run.shown.empty());
-  EXPECT_EQ(run.shown[0], std::string("                           ") + kOneGame);
+  EXPECT_EQ(run.shown[0], kOfferHeading);
   // Then the dashboard where the game was cut short.
   ASSERT_GT(run.shown.size(), 1u);
   EXPECT_EQ(run.shown[1].rfind("Approximate fuel:", 0), 0u) << run.shown[1];
@@ -96,12 +110,9 @@ TEST(PlayKeptGame, NewGameSetsTheGamesAsideAndEscQuits) {
   EXPECT_EQ(quit.result->end, KeptGameEnd::Quit);
   EXPECT_EQ(filesIn(temp / "haulaby"), std::vector<std::string>{"journal.txt"});
 
-  const Played fresh = runKept("keys n\n" + calmGame(1), store.get());
-  ASSERT_EQ(filesIn(temp / "haulaby"), (std::vector<std::string>{"cut-short", "journal.txt"}));
-  const std::vector<std::string> setAside = filesIn(temp / "haulaby/cut-short");
-  ASSERT_EQ(setAside.size(), 1u);
-  EXPECT_EQ(test::fileText(temp / ("haulaby/cut-short/" + setAside[0])), cut);
-  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(1)).journal);
+  runKept("keys n\n" + calmGame(1), store.get());
+  EXPECT_EQ(filesIn(temp / "haulaby"), (std::vector<std::string>{"cut-short", "journal.txt"}));
+  expectSetAsideForANewGame(temp, cut);
 }
 
 // A journal that does not play the same here is never continued: the page says where it differs, C
@@ -110,17 +121,13 @@ TEST(PlayKeptGame, AJournalThatDiffersIsNeverContinued) {
   test::TempFolder temp;
   auto store = storeIn(temp.path());
   runKept(calmGame(2), store.get());
-  std::string edited = test::fileText(temp / "haulaby/journal.txt");
-  edited.replace(edited.find("random ") + 7, 11, "0.5");
+  const std::string edited = withTheFirstValueChanged(test::fileText(temp / "haulaby/journal.txt"));
   std::ofstream(temp / "haulaby/journal.txt", std::ios::trunc) << edited;
 
   const Played run = runKept("keys c\nkeys n\n" + calmGame(1), store.get());
   ASSERT_FALSE(run.shown.empty());
-  EXPECT_EQ(run.shown[0], std::string("                           ") + kOneGame);
-  const std::vector<std::string> setAside = filesIn(temp / "haulaby/cut-short");
-  ASSERT_EQ(setAside.size(), 1u);
-  EXPECT_EQ(test::fileText(temp / ("haulaby/cut-short/" + setAside[0])), edited);
-  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(1)).journal);
+  EXPECT_EQ(run.shown[0], kOfferHeading);
+  expectSetAsideForANewGame(temp, edited);
 }
 
 // --continue FILE goes on at once, without the offer, and writes on into the file; a file that does
@@ -136,20 +143,19 @@ TEST(PlayKeptGame, ContinuesAFileWithoutAskingUnlessItDiffers) {
     options.continuing = std::get<std::unique_ptr<JournalFile>>(opening).get();
     const Played run = runKept(calmGame(4).substr(calmGame(2).size()), store.get(), options);
     ASSERT_FALSE(run.shown.empty());
-    EXPECT_NE(run.shown[0], std::string("                           ") + kOneGame);
+    EXPECT_NE(run.shown[0], kOfferHeading);
   }
   EXPECT_EQ(test::fileText(temp / "game.txt"), test::journalOf(calmGame(4)).journal);
   EXPECT_EQ(filesIn(temp / "state/haulaby"), std::vector<std::string>{});
 
-  std::string edited = test::fileText(temp / "game.txt");
-  edited.replace(edited.find("random ") + 7, 11, "0.5");
+  const std::string edited = withTheFirstValueChanged(test::fileText(temp / "game.txt"));
   std::ofstream(temp / "game.txt", std::ios::trunc) << edited;
   auto opening = openFileToContinue(temp / "game.txt");
   KeepingOptions options;
   options.continuing = std::get<std::unique_ptr<JournalFile>>(opening).get();
   const Played run = runKept("keys n\n" + calmGame(1), store.get(), options);
   ASSERT_FALSE(run.shown.empty());
-  EXPECT_EQ(run.shown[0], std::string("                           ") + kOneGame);
+  EXPECT_EQ(run.shown[0], kOfferHeading);
   EXPECT_EQ(test::fileText(temp / "game.txt"), edited);
   EXPECT_EQ(filesIn(temp / "state/haulaby"), std::vector<std::string>{"journal.txt"});
 }

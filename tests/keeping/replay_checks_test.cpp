@@ -13,7 +13,7 @@
 namespace haulaby {
 namespace {
 
-using test::readOrFail;
+using test::read;
 
 struct Checked {
   std::string transcript;
@@ -22,7 +22,7 @@ struct Checked {
 Checked replayWithChecks(const std::string& text) {
   ReplayChecks checks(readJournalNotes(text));
   std::ostringstream transcript;
-  playScript(readOrFail(text), transcript, [&](const Ports& ports) { checks.play(ports); }, checks.screenWritten());
+  playScript(read(text), transcript, [&](const Ports& ports) { checks.play(ports); }, checks.screenWritten());
   return {transcript.str(), checks.firstFailure()};
 }
 
@@ -42,7 +42,7 @@ TEST(ReplayChecks, AJournalReplaysWithEveryCheckHolding) {
     const Checked checked = replayWithChecks(journal);
     EXPECT_FALSE(checked.failure.has_value()) << describeDifference(*checked.failure);
     std::ostringstream plain;
-    playScript(readOrFail(withoutComments(journal)), plain, playGame);
+    playScript(read(withoutComments(journal)), plain, playGame);
     EXPECT_EQ(checked.transcript, plain.str());
   }
 }
