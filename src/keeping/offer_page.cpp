@@ -77,7 +77,7 @@ Screen drawPage(const std::vector<OfferedGame>& games, std::size_t chosen) {
       put(screen, row + 1 + static_cast<int>(line), kFirstColumn, games[i].canContinue ? kText : kWarning, detail[line]);
   }
   const bool canContinue = games[chosen].canContinue;
-  if (!canContinue) centred(screen, 22, kWarning, "A new game leaves this one where it is.");
+  if (!canContinue) centred(screen, 22, kWarning, "Nothing of this game is lost by starting a new one.");
   int column = 8;
   column = keyHelp(screen, 24, column, "C", "Continue", canContinue);
   column = keyHelp(screen, 24, column, "N", "New game", true);

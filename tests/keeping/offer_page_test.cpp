@@ -87,7 +87,7 @@ TEST(OfferPage, ListsSeveralGamesToChooseFromAndSaysWhichCannotGoOn) {
             "  \u25ba 3  Cut short on 1 November 2023 at 19:30\n"
             "       Cannot go on here: differs after key 19 (Monday 10 AM, 2795 miles to go),\n"
             "       line 35: a random draw differs");
-  EXPECT_EQ(test::trimmedRow(display.shown, 22), "                    A new game leaves this one where it is.");
+  EXPECT_EQ(test::trimmedRow(display.shown, 22), "              Nothing of this game is lost by starting a new one.");
   EXPECT_EQ(test::trimmedRow(display.shown, 24), "       C Continue    N New game    Esc Quit    1-3 Choose a game");
   EXPECT_EQ(display.shown.cell(12, 8).foreground, 12);
   EXPECT_EQ(display.shown.cell(24, 8).foreground, 8);
