@@ -27,17 +27,15 @@ var HaulabyPageLibrary = {
     forTheGame: 1,
     resumeProgram: 2,
 
-    start: function(host, width, height, border) {
+    start: function(host) {
       HaulabyPage.host = host;
-      var canvas = document.getElementById('screen');
-      canvas.width = width;
-      canvas.height = height;
-      // The text area inside the border band is shown at 4:3.
-      var aspect = (width / height) * (4 / 3) * ((height - 2 * border) / (width - 2 * border));
-      document.documentElement.style.setProperty('--aspect', String(aspect));
-      HaulabyPage.context = canvas.getContext('2d', {alpha: false});
+      HaulabyPage.context = document.getElementById('screen').getContext('2d', {alpha: false});
       window.addEventListener('keydown', HaulabyPage.onKeyDown);
       window.addEventListener('pointerdown', HaulabyPage.onPointerDown);
+      // The program lays the picture out in the page's new size and draws it whole.
+      window.addEventListener('resize', function() {
+        _haulaby_page_resize(HaulabyPage.host, HaulabyPage.width(), HaulabyPage.height());
+      });
       var button = document.getElementById('sound');
       button.addEventListener('pointerdown', function(event) { event.stopPropagation(); });
       button.addEventListener('click', function(event) {
@@ -57,6 +55,11 @@ var HaulabyPageLibrary = {
                 afterSilence: audio.afterSilence, chained: audio.chained};
       };
     },
+
+    // The page's size in the device's pixels: the program draws the picture at that resolution itself
+    // (the browser only puts it on the screen), so that it is as sharp as the window's.
+    width: function() { return Math.round(document.documentElement.clientWidth * window.devicePixelRatio); },
+    height: function() { return Math.round(document.documentElement.clientHeight * window.devicePixelRatio); },
 
     onKeyDown: function(event) {
       HaulabyAudio.unlock();
@@ -85,16 +88,31 @@ var HaulabyPageLibrary = {
   },
 
   haulaby_page_start__deps: ['$HaulabyPage'],
-  haulaby_page_start: function(host, width, height, border) { HaulabyPage.start(host, width, height, border); },
+  haulaby_page_start: function(host) { HaulabyPage.start(host); },
+
+  haulaby_page_width__deps: ['$HaulabyPage'],
+  haulaby_page_width: function() { return HaulabyPage.width(); },
+  haulaby_page_height__deps: ['$HaulabyPage'],
+  haulaby_page_height: function() { return HaulabyPage.height(); },
 
   haulaby_page_show_frame__deps: ['$HaulabyPage'],
-  haulaby_page_show_frame: function(pixels, x, y, width, height, red, green, blue) {
+  haulaby_page_show_frame: function(pixels, left, top, width, height, x, y, changedWidth, changedHeight,
+                                    red, green, blue) {
     var page = HaulabyPage;
     var canvas = page.context.canvas;
-    // A view of the program's frame, no copy: only the changed rectangle goes to the canvas.
-    var frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, canvas.width * canvas.height * 4),
-                              canvas.width, canvas.height);
-    page.context.putImageData(frame, 0, 0, x, y, width, height);
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    // One canvas pixel on each pixel of the device, where the program put the picture.
+    var ratio = window.devicePixelRatio;
+    canvas.style.left = (left / ratio) + 'px';
+    canvas.style.top = (top / ratio) + 'px';
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+    // A view of the program's picture, no copy: only the changed rectangle goes to the canvas.
+    var picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    page.context.putImageData(picture, 0, 0, x, y, changedWidth, changedHeight);
     var border = 'rgb(' + red + ',' + green + ',' + blue + ')';
     if (border !== page.border) {
       page.border = border;
