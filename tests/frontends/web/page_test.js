@@ -1,7 +1,8 @@
 // The game's page in headless Chromium, as a player meets it: opened from a file, it shows a notice on
 // an empty frame and fetches nothing; a key starts the game (and the sound); the title and the trip's
 // questions come up as the keys of tests/scripts/trip_middle_route.script answer them, up to the first
-// dashboard. A screenshot shows the border colour around the frame and a glyph in sharp pixels. Waiting
+// dashboard. A screenshot shows the border colour around the frame and a glyph in sharp pixels, the
+// frame at 4:3 in the box the window would give it, drawn anew in its new box when the page is resized. Waiting
 // at a prompt where nothing blinks, the page runs no script at all; with the cursor blinking it wakes
 // only for the cursor's phases. Ctrl+C ends the game and a key starts another; the sound switch is
 // remembered.
@@ -65,12 +66,17 @@ async function screenshot(page, name) {
   return decodePng(png);
 }
 
-// The colours of the screenshot's pixels inside one cell of the frame.
-async function cellColours(page, picture, row, column) {
-  const box = await page.evaluate(() => {
+// Where the canvas stands, in CSS pixels (the device's, at the test's ratio of 1).
+async function canvasBox(page) {
+  return page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return {left: r.left, top: r.top, width: r.width, height: r.height};
   });
+}
+
+// The colours of the screenshot's pixels inside one cell of the frame.
+async function cellColours(page, picture, row, column) {
+  const box = await canvasBox(page);
   const scaleX = box.width / frame.width;
   const scaleY = box.height / frame.height;
   const x0 = frame.border + (column - 1) * frame.cellWidth;
@@ -97,8 +103,9 @@ async function main() {
     page.on('pageerror', (error) => errors.push(error.message));
     const fetched = [];
     page.on('request', (request) => fetched.push(request.url()));
-    // Wider than 4:3, so that the page shows its background beside the frame.
-    await page.setViewport({width: 1280, height: 720});
+    // Wider than 4:3, so that the page shows its background beside the frame; and large enough for the
+    // frame to be enlarged more than twice each way, where every frame pixel has pixels of its own colour.
+    await page.setViewport({width: 1920, height: 1200});
     await page.goto(pageUrl);
 
     await page.waitForSelector('#press-to-start:not([hidden])', {timeout: 10000});
@@ -120,6 +127,10 @@ async function main() {
     check('its tones follow one another with no gap', sound.afterSilence === 1 &&
           sound.chained >= 0.9 * (sound.handed - 1), JSON.stringify(sound));
 
+    // The window's box in an area of 1920 x 1200: the largest 4:3 box, centred (frameBox).
+    check('the frame stands at 4:3 in the middle, border band included',
+          JSON.stringify(await canvasBox(page)) === JSON.stringify({left: 160, top: 0, width: 1600, height: 1200}),
+          JSON.stringify(await canvasBox(page)));
     const title = await screenshot(page, 'title.png');
     const besideFrame = title.colourAt(20, 360);
     check('the page around the frame has the border colour', besideFrame === vga.lightGreen, besideFrame);
@@ -156,6 +167,18 @@ async function main() {
     check('the first dashboard of the middle route comes up',
           dashboard.includes('Miles to go:  2850') && dashboard.includes('Cruising on I-15 in California.'));
     await screenshot(page, 'dashboard.png');
+
+    // Taller than 4:3 now: the frame moves to the middle of the height, drawn whole at its new size.
+    await page.setViewport({width: 1000, height: 900});
+    await sleep(300);
+    check('a resized page lays the frame out anew',
+          JSON.stringify(await canvasBox(page)) === JSON.stringify({left: 0, top: 75, width: 1000, height: 750}),
+          JSON.stringify(await canvasBox(page)));
+    const resized = await screenshot(page, 'resized.png');
+    const above = resized.colourAt(500, 30);
+    const paper = resized.colourAt(500, 75 + 375);
+    check('and draws it there, the border colour around it', above === vga.blue && paper === '000000',
+          `${above} above, ${paper} in the middle`);
 
     // The line editor shows the cursor, which blinks every 8 of the VGA's 70 frames a second.
     const cursorIdle = await idleCost(page, 5);
