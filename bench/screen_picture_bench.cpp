@@ -27,38 +27,44 @@ Screen dashboardLikeScreen() {
   return screen;
 }
 
-// A whole screen drawn anew (the border colour changes every time), at width x height.
-void BM_WholePicture(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0));
-  const int height = static_cast<int>(state.range(1));
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+// A picture of the size the benchmark's two arguments give, and its pixels.
+struct SizedPicture {
+  explicit SizedPicture(const benchmark::State& state)
+      : width(static_cast<int>(state.range(0))),
+        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(state.range(1))) {
+    picture.resize(width, static_cast<int>(state.range(1)));
+  }
+  haulaby::pc::Rect render(double now) { return picture.render(now, pixels.data(), width); }
+
+  int width;
+  std::vector<std::uint32_t> pixels;
   ScreenPicture picture;
-  picture.resize(width, height);
+};
+
+// A whole screen drawn anew (the border colour changes every time).
+void BM_WholePicture(benchmark::State& state) {
+  SizedPicture sized(state);
   Screen screen = dashboardLikeScreen();
   int border = 0;
   for (auto _ : state) {
     screen.setColors(std::nullopt, std::nullopt, border = (border + 1) % 16);
-    picture.show(screen, CursorShape::Hidden);
-    benchmark::DoNotOptimize(picture.render(0.0, pixels.data(), width));
+    sized.picture.show(screen, CursorShape::Hidden);
+    benchmark::DoNotOptimize(sized.render(0.0));
   }
 }
 BENCHMARK(BM_WholePicture)->Args({736, 552})->Args({2880, 2160})->Unit(benchmark::kMillisecond);
 
-// The cursor's blink: the cell under it drawn and scaled again, at width x height.
+// The cursor's blink: the cell under it drawn and scaled again.
 void BM_CursorBlink(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0));
-  const int height = static_cast<int>(state.range(1));
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  ScreenPicture picture;
-  picture.resize(width, height);
-  picture.show(dashboardLikeScreen(), CursorShape::Normal);
-  picture.render(0.0, pixels.data(), width);
+  SizedPicture sized(state);
+  sized.picture.show(dashboardLikeScreen(), CursorShape::Normal);
+  sized.render(0.0);
   // Times in the cursor's visible and hidden phases, in turn.
   const double phase = 8 / 70.0;
   bool hidden = false;
   for (auto _ : state) {
     hidden = !hidden;
-    benchmark::DoNotOptimize(picture.render(hidden ? phase * 1.5 : phase * 0.5, pixels.data(), width));
+    benchmark::DoNotOptimize(sized.render(hidden ? phase * 1.5 : phase * 0.5));
   }
 }
 BENCHMARK(BM_CursorBlink)->Args({736, 552})->Args({2880, 2160})->Unit(benchmark::kMicrosecond);
