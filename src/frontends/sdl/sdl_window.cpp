@@ -221,7 +221,7 @@ SDL_Surface* SdlWindow::drawingSurface(SDL_Surface* windowSurface) {
   return shadow_;
 }
 
-void SdlWindow::draw(double now) {
+bool SdlWindow::draw(double now) {
   const bool stale = surfaceStale_;
   const bool putAll = needsPresent_;
   surfaceStale_ = needsPresent_ = false;
@@ -230,7 +230,7 @@ void SdlWindow::draw(double now) {
   if (surface == nullptr) {
     // Nothing to draw in (out of memory, say): the next event or blink lays the window out anew.
     surface_ = nullptr;
-    return;
+    return false;
   }
   const bool laidOut = !stale && window == surface_ && window->w == surfaceWidth_ && window->h == surfaceHeight_;
   if (!laidOut) {
@@ -244,7 +244,7 @@ void SdlWindow::draw(double now) {
   const bool fill = !laidOut || border != filledBorder_;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
     surface_ = nullptr;
-    return;
+    return false;
   }
   if (fill) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, border.red, border.green, border.blue));
@@ -257,9 +257,10 @@ void SdlWindow::draw(double now) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_Rect area{box_.x + changed.x, box_.y + changed.y, changed.width, changed.height};
   if (fill || putAll) area = {0, 0, window->w, window->h};
-  if (area.w <= 0 || area.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0) return true;
   if (surface != window) SDL_BlitSurface(surface, &area, window, &area);
   SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+  return true;
 }
 
 void SdlWindow::showPointer(bool shown) {
@@ -384,10 +385,8 @@ void SdlWindow::waitUntil(double deadline, bool wakeOnKey) {
     const double now = clock_.now();
     if (wakeOnKey && keys_.size() > 0) return;
     if (now >= deadline) return;
-    if (needsPresent_ || surfaceStale_ || picture_->redrawDue(now)) {
-      draw(now);
-      continue;
-    }
+    // A window that cannot be drawn in now is tried again at the next event or blink, not at once.
+    if ((needsPresent_ || surfaceStale_ || picture_->redrawDue(now)) && draw(now)) continue;
     const double sleep = picture_->sleepBefore(deadline, now);
     SDL_Event event;
     int got = 0;

@@ -84,7 +84,8 @@ class SdlWindow final : public Display, public KeySource {
   void takePendingEvents();
   void throwIfEnded();
   SDL_Surface* drawingSurface(SDL_Surface* windowSurface);
-  void draw(double now);
+  // Brings the window's pixels up to date and puts what changed on the screen; false when it cannot.
+  bool draw(double now);
   void showPointer(bool shown);
 
   Clock& clock_;
