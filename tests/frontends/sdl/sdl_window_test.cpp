@@ -208,6 +208,8 @@ TEST_F(WindowTest, DrawsAgainOnlyWhatChanged) {
     atCursorPhaseStart(clock_);
     window_->present(screen, CursorShape::Normal);
     paintRed();
+    // In the same phase of the cursor however long that took (a slow build, a busy machine).
+    atCursorPhaseStart(clock_);
     window_->present(screen, CursorShape::Normal);
     int w = 0, h = 0;
     std::vector<Rgba> pixels = shown(w, h);
