@@ -12,6 +12,8 @@ var HaulabyPageLibrary = {
     host: 0,
     context: null,
     border: '',
+    // Where the canvas stands, as last placed.
+    box: '',
     // Set while the program sleeps in haulaby_page_sleep: resumes it.
     resume: null,
     // Set while a notice holds the program in haulaby_page_hold: hides the notice and resumes it.
@@ -100,16 +102,20 @@ var HaulabyPageLibrary = {
                                     red, green, blue) {
     var page = HaulabyPage;
     var canvas = page.context.canvas;
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-    }
-    // One canvas pixel on each pixel of the device, where the program put the picture.
     var ratio = window.devicePixelRatio;
-    canvas.style.left = (left / ratio) + 'px';
-    canvas.style.top = (top / ratio) + 'px';
-    canvas.style.width = (width / ratio) + 'px';
-    canvas.style.height = (height / ratio) + 'px';
+    var box = [left, top, width, height, ratio].join();
+    if (box !== page.box) {
+      page.box = box;
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      // One canvas pixel on each pixel of the device, where the program put the picture.
+      canvas.style.left = (left / ratio) + 'px';
+      canvas.style.top = (top / ratio) + 'px';
+      canvas.style.width = (width / ratio) + 'px';
+      canvas.style.height = (height / ratio) + 'px';
+    }
     // A view of the program's picture, no copy: only the changed rectangle goes to the canvas.
     var picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     page.context.putImageData(picture, 0, 0, x, y, changedWidth, changedHeight);
