@@ -94,19 +94,16 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// What a PNG holds: its size, its pixel format and rows, and the palette of a palette picture.
+// What a PNG holds: its size and its rows of 8-bit red, green and blue. Scaling mixes colours, so
+// every picture is true-colour.
 struct PngPicture {
   int width = 0;
   int height = 0;
-  int bitDepth = 8;
-  int colourType = PNG_COLOR_TYPE_RGB;
   std::vector<std::vector<png_byte>> rows;
-  std::vector<png_color> palette;
 };
 
 // The screen as the window shows it at its first size: the frame at the 4:3 shape of the PC's monitor,
-// 736 x 552 pixels, at the moment at which the cursor and blinking text are visible. Scaling mixes the
-// colours of frame rows that meet inside a pixel, so the picture is true-colour.
+// 736 x 552 pixels, at the moment at which the cursor and blinking text are visible.
 PngPicture screenPicture(haulaby::ScreenPicture& screen) {
   using haulaby::pc::Rasteriser;
   const int width = Rasteriser::kWidth;
@@ -114,7 +111,7 @@ PngPicture screenPicture(haulaby::ScreenPicture& screen) {
   screen.resize(width, height);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   screen.render(0.0, pixels.data(), width);
-  PngPicture picture{width, height, 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  PngPicture picture{width, height, {}};
   for (int y = 0; y < height; ++y) {
     std::vector<png_byte>& row = picture.rows.emplace_back();
     for (int x = 0; x < width; ++x) {
@@ -126,8 +123,7 @@ PngPicture screenPicture(haulaby::ScreenPicture& screen) {
 }
 
 // The icon of the title screen: the first letter of the logo (rows 5 to 14, columns 3 to 12) with
-// the blank column on either side, on a square of the screen's blue, at `size` pixels. Scaling mixes
-// colours, so the icon is a true-colour PNG.
+// the blank column on either side, on a square of the screen's blue, at `size` pixels.
 PngPicture titleIcon(const haulaby::pc::Rasteriser& frame, int size) {
   using haulaby::pc::Rasteriser;
   constexpr int kCellWidth = Rasteriser::kCellWidth;
@@ -137,7 +133,7 @@ PngPicture titleIcon(const haulaby::pc::Rasteriser& frame, int size) {
   // The background beside the letter, at the middle of the blank cell left of it.
   const haulaby::pc::Rgba blue = frame.pixel(letter.x + kCellWidth / 2, letter.y + kCellHeight / 2);
   const haulaby::pc::Image icon = haulaby::pc::scaledTo(haulaby::pc::squareOf(frame, letter, blue), size);
-  PngPicture picture{size, size, 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  PngPicture picture{size, size, {}};
   for (int y = 0; y < size; ++y) {
     std::vector<png_byte>& row = picture.rows.emplace_back();
     for (int x = 0; x < size; ++x) {
@@ -174,10 +170,8 @@ std::string writePng(const std::string& path, PngPicture picture) {
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
-               picture.bitDepth, picture.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!picture.palette.empty())
-    png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
   png_write_info(png, info);
   png_write_image(png, rowPointers.data());
   png_write_end(png, info);

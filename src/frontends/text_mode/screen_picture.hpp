@@ -27,7 +27,7 @@ class ScreenPicture {
   // the first, the screen is blank and black, without a cursor.
   void show(const Screen& screen, CursorShape cursor);
   const pc::TextModeScreen& shown() const { return shown_; }
-  // The frame at the picture's own resolution, as the last render drew it.
+  // The frame as the rasteriser drew it at the last render, before it was scaled.
   const pc::Rasteriser& frame() const { return rasteriser_; }
   // The border colour of the screen shown, for the space a front end leaves around the picture.
   pc::Rgba borderColour() const;
