@@ -130,6 +130,7 @@ bool SdlWindow::start(std::string& error) {
     width = size.width;
     height = size.height;
   }
+  // Hidden until everything it needs is there, so that a window that fails to start never flashes up.
   window_ = SDL_CreateWindow("Haulaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
