@@ -94,6 +94,9 @@ async function playsTitle(page) {
 }
 
 async function main() {
+  for (const file of [...siteFiles.map((name) => path.join(site, name)), path.join(webBuild, 'haulaby-web.zip')]) {
+    if (!fs.existsSync(file)) throw new Error(`${file} is missing: make web makes the site (make test does too)`);
+  }
   const page0 = fs.readFileSync(path.join(webBuild, 'haulaby.html'));
   check('the site\'s index.html is the page itself', fs.readFileSync(path.join(site, 'index.html')).equals(page0));
   const zipped = unzip(fs.readFileSync(path.join(webBuild, 'haulaby-web.zip')));
