@@ -53,8 +53,9 @@ var HaulabyPageLibrary = {
       window.haulabyWakeUps = function() { return HaulabyPage.wakeUps; };
       window.haulabySound = function() {
         var audio = HaulabyAudio;
-        return {state: audio.context ? audio.context.state : 'none', handed: audio.handed,
-                afterSilence: audio.afterSilence, chained: audio.chained};
+        return {state: audio.context ? audio.context.state : 'none', unavailable: audio.unavailable,
+                lead: audio.lead, handed: audio.handed, runs: audio.runs, chained: audio.chained,
+                past: audio.past, dropped: audio.dropped, tones: audio.log.slice()};
       };
     },
 
@@ -160,52 +161,118 @@ var HaulabyPageLibrary = {
 
   // The PC speaker's tones as square waves, each scheduled on the audio clock right where the one
   // before ends. Browsers keep sound off until the player acts, so the output starts with the first
-  // key or click (unlock); tones handed over before that are not heard.
+  // key or click (unlock); tones handed over before that are not heard. Sound never stops the game:
+  // where the browser gives the page no WebAudio, the game plays silently and the switch says so.
   $HaulabyAudio: {
     context: null,
     volume: null,
     on: true,
-    // Where on the audio clock the last tone handed over ends, unless the output is silent (at the start
-    // and after stop). (No Infinity here: emscripten writes this object out as JSON.)
+    // Why the browser gives the page no sound, once unlock found out; empty while it may have some.
+    unavailable: '',
+    // Where on the audio clock the last tone handed over ends; a tone handed over after that starts a run.
     end: 0,
-    silent: true,
+    // Set while the context is suspended because it fell idle (not by the browser): the next tone resumes it.
+    asleep: false,
+    idleTimer: null,
     // The oscillators not yet over, so that stop can silence them.
     sounding: [],
-    // For the page's test: tones handed over, those started after a silence and those that start
-    // right where the one before ends.
+    // For the page's test: tones handed over, those that start a run, those that start right where
+    // the one before ends, those that would have started in the past (never), those dropped while the
+    // context does not run, and the last tones as {frequency, length, handed, start} on the audio clock.
     handed: 0,
-    afterSilence: 0,
+    runs: 0,
     chained: 0,
+    past: 0,
+    dropped: 0,
+    log: [],
+    logSize: 512,
     level: 0.06,
     restFrequency: 32767,
     secondsPer32ndTick: 1 / 18.2 / 32,
-    // A tone handed over this late after the one before still starts where that one ended (it is cut at
-    // its start instead): a wait's ordinary lateness makes no gap. Later than this, the tone starts now.
-    lateness: 0.05,
+    // The first tone of a run starts this long after it is handed over, as the window's square wave has
+    // a lead: each tone after it comes as the one before ends, a wait's ordinary lateness later, and
+    // still finds its start ahead of the audio clock instead of being started late and clipped.
+    lead: 0.05,
+    // A running context wakes the browser's audio thread for every buffer, sound or not, so it is
+    // suspended this long after the last tone, as the window releases its sound device.
+    idleDelay: 1,
+    // While the context does not run (resuming, or never started where the browser has no sound
+    // device) its clock stands still: tones are kept only this far ahead of it, so none pile up.
+    aheadWhileStopped: 1,
 
     unlock: function() {
       var audio = HaulabyAudio;
-      if (!audio.context) {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return;
-        audio.context = new Context();
-        audio.volume = audio.context.createGain();
-        audio.volume.gain.value = audio.on ? audio.level : 0;
-        audio.volume.connect(audio.context.destination);
+      if (audio.context || audio.unavailable) {
+        if (audio.context && audio.context.state !== 'running' && !audio.asleep) audio.resume();
+        return;
       }
-      if (audio.context.state === 'suspended') audio.context.resume();
+      try {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) throw new Error('this browser has no WebAudio');
+        var context = new Context();
+        audio.volume = context.createGain();
+        audio.volume.gain.value = audio.on ? audio.level : 0;
+        audio.volume.connect(context.destination);
+        audio.context = context;
+      } catch (e) {
+        audio.context = null;
+        audio.unavailable = String(e && e.message || e) || 'no sound';
+        audio.showSwitch();
+        return;
+      }
+      audio.resume();
+    },
+
+    resume: function() {
+      var audio = HaulabyAudio;
+      audio.asleep = false;
+      audio.settle(audio.context.resume());
+    },
+
+    // Suspends the context once the last tone has been over for idleDelay on its clock (a context
+    // that resumed late runs behind the timer).
+    sleepWhenIdle: function() {
+      var audio = HaulabyAudio;
+      if (audio.idleTimer !== null) clearTimeout(audio.idleTimer);
+      var left = audio.end + audio.idleDelay - audio.context.currentTime;
+      audio.idleTimer = setTimeout(function() {
+        audio.idleTimer = null;
+        // A context that never started (the browser found no sound device) is suspended too: its
+        // clock stands, but the browser may keep stepping its graph without a device.
+        var running = audio.context.state === 'running';
+        if (running && audio.context.currentTime < audio.end + audio.idleDelay - 0.01) {
+          audio.sleepWhenIdle();
+        } else {
+          audio.asleep = true;
+          audio.settle(audio.context.suspend());
+        }
+      }, Math.max(0, Math.ceil(left * 1000)));
+    },
+
+    // A refused resume or suspend only leaves the page silent, never an unhandled error.
+    settle: function(promise) {
+      if (promise && promise.catch) promise.catch(function() {});
     },
 
     play: function(frequency, length) {
       var audio = HaulabyAudio;
       if (!audio.context) return;
+      if (audio.context.state !== 'running') audio.resume();
       var now = audio.context.currentTime;
-      var start = !audio.silent && now - audio.end < audio.lateness ? audio.end : now;
+      var chained = audio.end > now;
+      var start = chained ? audio.end : now + audio.lead;
+      if (audio.context.state !== 'running' && start - now > audio.aheadWhileStopped) {
+        audio.dropped++;
+        return;
+      }
       audio.handed++;
-      if (audio.silent) audio.afterSilence++;
-      else if (start === audio.end) audio.chained++;
-      audio.silent = false;
+      if (chained) audio.chained++;
+      else audio.runs++;
+      if (start < now) audio.past++;
+      audio.log.push({frequency: frequency, length: length, handed: now, start: start});
+      if (audio.log.length > audio.logSize) audio.log.shift();
       audio.end = start + length * audio.secondsPer32ndTick;
+      audio.sleepWhenIdle();
       audio.sounding = audio.sounding.filter(function(tone) { return tone.end > now; });
       if (frequency === audio.restFrequency) return;
       var tone = audio.context.createOscillator();
@@ -219,26 +286,40 @@ var HaulabyPageLibrary = {
 
     stop: function() {
       var audio = HaulabyAudio;
+      if (!audio.context) return;
       audio.sounding.forEach(function(tone) {
         tone.oscillator.stop();
         tone.oscillator.disconnect();
       });
       audio.sounding = [];
-      audio.silent = true;
+      audio.end = audio.context.currentTime;
+      audio.sleepWhenIdle();
     },
 
     setOn: function(on) {
       var audio = HaulabyAudio;
       audio.on = on;
       if (audio.volume) audio.volume.gain.value = on ? audio.level : 0;
-      var button = document.getElementById('sound');
-      button.textContent = on ? 'Sound: on' : 'Sound: off';
-      button.setAttribute('aria-pressed', on ? 'true' : 'false');
+      audio.showSwitch();
       // Pages opened from a file may not have storage (it throws there): the switch then lasts a visit.
       try {
         window.localStorage.setItem('haulaby.sound', on ? 'on' : 'off');
       } catch (e) {
       }
+    },
+
+    showSwitch: function() {
+      var audio = HaulabyAudio;
+      var button = document.getElementById('sound');
+      if (audio.unavailable) {
+        button.textContent = 'Sound: unavailable';
+        button.title = 'The browser gives this page no sound (' + audio.unavailable + '); the game plays silently.';
+        button.disabled = true;
+        button.setAttribute('aria-pressed', 'false');
+        return;
+      }
+      button.textContent = audio.on ? 'Sound: on' : 'Sound: off';
+      button.setAttribute('aria-pressed', audio.on ? 'true' : 'false');
     },
 
     loadSetting: function() {
