@@ -67,14 +67,20 @@ build: configure
 configure: deps
 	@cmake --preset $(PRESET) -DBUILD_TESTING=$(TESTING) >/dev/null
 
-# build-web/haulaby.html (the game as one page) and build-web/haulaby-replay.js (the replay runner for node).
+# build-web/haulaby.html (the game as one page), build-web/site/ and build-web/haulaby-web.zip (the page
+# with its manifest, icons and service worker) and build-web/haulaby-replay.js (the replay runner for
+# node). The site's icons are drawn by the native haulaby-shot, built first in build/ (configured as
+# the other goals configure it, when it is not yet).
+WEB_BUILD = [ -f build/CMakeCache.txt ] || cmake --preset default -DBUILD_TESTING=$(TESTING) >/dev/null; \
+  cmake --build --preset default --target haulaby-shot -j $(JOBS) && \
+  cmake --preset web -DHAULABY_SHOT=$(CURDIR)/build/haulaby-shot >/dev/null && cmake --build --preset web -j $(JOBS)
+
 web: deps
-	@cmake --preset web >/dev/null
-	@cmake --build --preset web -j $(JOBS)
+	@$(WEB_BUILD)
 
 web-if-available: deps
 	@if command -v emcc >/dev/null 2>&1; then \
-	  cmake --preset web >/dev/null && cmake --build --preset web -j $(JOBS); \
+	  $(WEB_BUILD); \
 	else \
 	  echo "haulaby: emcc not found, so the web page is not built and its tests are left out"; \
 	fi

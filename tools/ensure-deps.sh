@@ -12,15 +12,15 @@ for option in "$@"; do
     --with-tests)
       # GoogleTest, tmux for the terminal tests, Xvfb, xdotool and the X11 headers for the window tests,
       # the checkers of what is installed and packaged, clang with its libFuzzer and sanitizer runtimes
-      # for the fuzz targets; the web page's build and headless Chromium for its test, whose driver npm
-      # installs.
+      # for the fuzz targets; the web page's build and the three browser engines for its tests
+      # (Chromium, Firefox, and WebKit through its WebDriver), whose driver npm installs.
       packages+=(libgtest-dev libgmock-dev tmux xvfb xdotool libx11-dev desktop-file-utils appstream lintian man-db
                  dpkg-dev file clang libclang-rt-14-dev)
-      packages+=(emscripten node-acorn chromium)
+      packages+=(emscripten node-acorn chromium firefox-esr webkit2gtk-driver)
       # node may come from elsewhere with its own npm, which Debian's npm package would clash with.
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that check the installed files and the package, clang with libFuzzer for the fuzz targets,"
-      why+=" emscripten for the web page and Chromium with npm for its test"
+      why+=" emscripten for the web page and Chromium, Firefox and WebKit with npm for its tests"
       ;;
     --with-web)
       # emscripten, and the acorn module its optimiser loads.
@@ -47,7 +47,7 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
            "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
            "the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)," \
            "clang with libFuzzer (optional, for the fuzz targets)," \
-           "and emscripten for the web page (optional), with Chromium and npm for its test." >&2
+           "and emscripten for the web page (optional), with Chromium, Firefox, WebKitGTK's WebDriver and npm for its tests." >&2
       exit 1
     }
   done

@@ -32,9 +32,10 @@ fail() {
   FAILURES=$((FAILURES + 1))
 }
 
-# A server of its own on a free display number, 1280 x 1024 as a small desktop; no window manager.
+# start_display [WIDTHxHEIGHT]: a server of its own on a free display number, 1280 x 1024 (a small
+# desktop) unless told otherwise; no window manager.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   SERVER_PID=$!
   local waited=0
   while [ ! -s "$WORK/display" ] && [ "$waited" -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done

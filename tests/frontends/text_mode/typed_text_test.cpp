@@ -1,11 +1,11 @@
-#include "frontends/sdl/text_input.hpp"
+#include "frontends/text_mode/typed_text.hpp"
 
 #include <gtest/gtest.h>
 
 namespace haulaby {
 namespace {
 
-TEST(TextInput, GivesOneCodePage437KeyPerCharacterItCanShow) {
+TEST(TypedText, GivesOneCodePage437KeyPerCharacterItCanShow) {
   using Keys = std::vector<std::string>;
   const std::pair<const char*, Keys> cases[] = {
       {"a", {"a"}},
@@ -24,7 +24,14 @@ TEST(TextInput, GivesOneCodePage437KeyPerCharacterItCanShow) {
       {"\x80x", {"x"}},
       {"", {}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(textInputKeys(text), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(typedKeys(text), expected) << text;
+}
+
+TEST(TypedText, AKeyIsExactlyOneCharacter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a", "a"}, {"\xC3\xA9", "\x82"}, {"Enter", ""}, {"Dead", ""}, {"ab", ""}, {"\xC3", ""}, {"", ""},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(typedKey(text), expected) << text;
 }
 
 }  // namespace

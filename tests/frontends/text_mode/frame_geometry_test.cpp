@@ -1,4 +1,4 @@
-#include "frontends/sdl/frame_geometry.hpp"
+#include "frontends/text_mode/frame_geometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 TEST(FrameGeometry, PutsTheLargestFourByThreeBoxInTheMiddle) {
   struct Case {
     int width, height;
-    PixelBox expected;
+    pc::Rect expected;
   };
   const Case cases[] = {
       {736, 552, {0, 0, 736, 552}},       // exactly 4:3
@@ -34,7 +34,7 @@ TEST(FrameGeometry, OpensAtTheLargestWholeMultipleOfTheFrameInFourFifthsOfTheDes
       {800, 600, 640, 480},      // not one: the largest 4:3 size in 640 x 480
   };
   for (const Case& c : cases) {
-    const PixelBox size = initialWindowSize(c.usableWidth, c.usableHeight, 736);
+    const pc::Rect size = initialWindowSize(c.usableWidth, c.usableHeight);
     EXPECT_EQ(size.width, c.width) << c.usableWidth << " x " << c.usableHeight;
     EXPECT_EQ(size.height, c.height) << c.usableWidth << " x " << c.usableHeight;
   }
