@@ -42,8 +42,9 @@ class CatchUp final : private DirectiveListener {
   using HandOver = std::function<Ports()>;
 
   // `machine`: the ports the game goes on over (their random source serves the catch-up too, their
-  // clock gives the steady time after it). `where` follows the game (it is the observer of the game
-  // played on ports()), for what a difference says.
+  // clock gives the steady time after it, so the ports `handOver` gives keep that clock and that
+  // random source). `where` follows the game (it is the observer of the game played on ports()), for
+  // what a difference says.
   CatchUp(const Journal& journal, const Ports& machine, const WhereItStood& where, HandOver handOver);
   CatchUp(const CatchUp&) = delete;
   CatchUp& operator=(const CatchUp&) = delete;

@@ -24,8 +24,6 @@ class FileJournalStore final : public JournalStore {
   HeldJournalOpening take(const std::string& name) override;
   std::string setAside(const std::string& name) override;
 
-  const std::string& path() const { return folder_.path; }
-
  private:
   OwnFolder folder_;
 };

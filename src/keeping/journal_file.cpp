@@ -95,11 +95,6 @@ void JournalFile::remove() {
   if (::unlinkat(folder_.get(), fileName_.c_str(), 0) != 0) fail("cannot remove");
 }
 
-long long JournalFile::writtenAt() const {
-  struct stat status {};
-  return ::fstat(fd_.get(), &status) == 0 ? static_cast<long long>(status.st_mtime) : 0;
-}
-
 JournalFileOpening openRecordFile(const std::string& path) { return openPlayersFile(path, O_CREAT, true); }
 
 JournalFileOpening openFileToContinue(const std::string& path) { return openPlayersFile(path, 0, false); }

@@ -29,9 +29,6 @@ class JournalFile final : public HeldJournal {
   const std::string& failure() const override { return failure_; }
   std::string name() const override { return path_; }
 
-  // When the file was last written, in seconds since 1970.
-  long long writtenAt() const;
-
  private:
   void fail(std::string_view what);
 

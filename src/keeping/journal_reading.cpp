@@ -93,4 +93,8 @@ std::variant<Journal, ScriptError> readJournal(std::string_view text) {
   return Journal{std::get<Script>(std::move(read)), readJournalNotes(text)};
 }
 
+std::string describeScriptError(const ScriptError& error) {
+  return "line " + std::to_string(error.line) + ": " + error.message;
+}
+
 }  // namespace haulaby

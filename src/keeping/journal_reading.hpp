@@ -43,5 +43,7 @@ struct Journal {
   JournalNotes notes;
 };
 std::variant<Journal, ScriptError> readJournal(std::string_view text);
+// Why a journal cannot be read, in one line: "line 7: unknown directive 'kee'".
+std::string describeScriptError(const ScriptError& error);
 
 }  // namespace haulaby

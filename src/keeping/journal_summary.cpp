@@ -48,7 +48,7 @@ JournalSummary describeJournal(std::string_view text) {
   JournalSummary summary;
   auto read = readJournal(text);
   if (const auto* error = std::get_if<ScriptError>(&read)) {
-    summary.problem = "line " + std::to_string(error->line) + ": " + error->message;
+    summary.problem = describeScriptError(*error);
     return summary;
   }
   const Journal& journal = std::get<Journal>(read);

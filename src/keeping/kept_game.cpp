@@ -45,7 +45,7 @@ std::optional<std::string> goOn(HeldJournal& held, const Ports& machine, Notices
   const std::string text = held.text();
   auto read = readJournal(text);
   if (const auto* error = std::get_if<ScriptError>(&read))
-    return "line " + std::to_string(error->line) + ": " + error->message;
+    return describeScriptError(*error);
   const auto difference = continueJournal(held, std::get<Journal>(read), machine, notices.stopped());
   if (difference) return describeDifference(*difference);
   return std::nullopt;
