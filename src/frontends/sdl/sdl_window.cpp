@@ -211,7 +211,6 @@ bool SdlWindow::makeTexture(std::string& error) {
 void SdlWindow::close() {
   if (closed_ && !videoStarted_) return;
   closed_ = true;
-  signals_.reset();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -220,6 +219,9 @@ void SdlWindow::close() {
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+  // Last: each call above may wait on a display server that has stopped answering, and until the
+  // signals are let go an ending signal still ends the process in its time.
+  signals_.reset();
 }
 
 int SdlWindow::exitStatus() const {
