@@ -19,8 +19,9 @@ missing=$(cd "$SOURCE" && dpkg-checkbuilddeps -Pnocheck 2>&1) || {
 changed=$(date -u -d "$(dpkg-parsechangelog -l "$SOURCE/debian/changelog" -S Date)" +%F)
 [ "$changed" = "$HAULABY_RELEASE_DATE" ] || fail "debian/changelog is dated $changed, the release $HAULABY_RELEASE_DATE"
 
-# A source and binary build, so that lintian sees both; the game is compiled once, two files at a time.
-DEB_BUILD_OPTIONS="nocheck parallel=2" "$SOURCE/packaging/build_deb.sh" "$SCRATCH" >"$SCRATCH/build.log" 2>&1 || {
+# A source and binary build, so that lintian sees both; the game compiled once, two files at a time,
+# without the tests (make test runs them) and without its -dbgsym package.
+DEB_BUILD_OPTIONS="nocheck noautodbgsym parallel=2" "$SOURCE/packaging/build_deb.sh" "$SCRATCH" >"$SCRATCH/build.log" 2>&1 || {
   fail "dpkg-buildpackage failed:"
   tail -40 "$SCRATCH/build.log"
   finish
