@@ -63,11 +63,10 @@ install: build
 
 # The Debian package through debian/ (dpkg-buildpackage, in a copy of the tree), without its tests,
 # which are make test's; and the tarball of what make install installs.
-DEB_BUILD_OPTIONS ?= nocheck parallel=$(JOBS)
-export DEB_BUILD_OPTIONS
+PACKAGE_BUILD_OPTIONS := $(or $(DEB_BUILD_OPTIONS),nocheck parallel=$(JOBS))
 package: build
 	@cd $(BUILD_DIR) && cpack >/dev/null
-	@packaging/build_deb.sh $(BUILD_DIR) -b >$(BUILD_DIR)/debian-build.log 2>&1 || \
+	@DEB_BUILD_OPTIONS="$(PACKAGE_BUILD_OPTIONS)" packaging/build_deb.sh $(BUILD_DIR) -b >$(BUILD_DIR)/debian-build.log 2>&1 || \
 	  { tail -30 $(BUILD_DIR)/debian-build.log; echo "haulaby: dpkg-buildpackage failed (all of it in $(BUILD_DIR)/debian-build.log)"; exit 1; }
 	@echo "haulaby: the packages are in $(BUILD_DIR)/: $$(cd $(BUILD_DIR) && ls haulaby_*.deb haulaby-*.tar.gz | tr '\n' ' ')"
 
