@@ -11,9 +11,9 @@ for option in "$@"; do
   case "$option" in
     --with-tests)
       # GoogleTest, tmux for the terminal tests, Xvfb, xdotool and the X11 headers for the window tests,
-      # the checkers of what is installed and packaged, clang with its libFuzzer and sanitizer runtimes
-      # for the fuzz targets; the web page's build and headless Chromium for its test, whose driver npm
-      # installs.
+      # the checkers of what is installed and packaged and the tools that build the Debian package
+      # (debhelper, ninja), clang with its libFuzzer and sanitizer runtimes for the fuzz targets; the web
+      # page's build and headless Chromium for its test, whose driver npm installs.
       packages+=(libgtest-dev libgmock-dev tmux xvfb xdotool libx11-dev desktop-file-utils appstream lintian man-db
                  dpkg-dev debhelper ninja-build file clang libclang-rt-14-dev)
       packages+=(emscripten node-acorn chromium)

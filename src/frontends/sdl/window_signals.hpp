@@ -11,7 +11,7 @@ namespace haulaby {
 // rather than the one waiting for events. So the handlers here write the signal's number to a pipe, and a
 // thread asleep on that pipe posts it to SDL's event queue as an event of the given type (the number in
 // its user.code), which wakes the window's wait wherever the signal landed.
-// From the first of those signals the window has kEndingSeconds to let them go (the destructor): a
+// From the first of those signals the window has kEndingMilliseconds to let them go (the destructor): a
 // display server that has stopped answering holds the window in its next call to it, so after that
 // time that thread ends the process by the signal, as its default action would have.
 // Only one instance may exist at a time; its destructor puts back the handlers it replaced.
