@@ -358,7 +358,7 @@ void NcursesTerminal::draw() {
 void NcursesTerminal::drawTooSmall() {
   char have[64];
   std::snprintf(have, sizeof have, "this terminal is %d x %d.", COLS, LINES);
-  const std::string messages[] = {"Haulaby needs 80 x 25;", have, "please make it larger.", "Ctrl+C quits."};
+  const std::string messages[] = {"Haulaby needs 80 x 25;", have, "Please make it larger.", "Ctrl+C quits."};
   const int top = std::max(0, LINES / 2 - 2);
   for (int i = 0; i < 4 && top + i < LINES; ++i) {
     const int width = static_cast<int>(messages[i].size());
