@@ -1,0 +1,237 @@
+#include "frontends/terminal/terminal_output.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <curses.h>
+#include <cwchar>
+#include <term.h>
+#include <unistd.h>
+
+#include "console/cp437.hpp"
+#include "frontends/terminal/cp437_fallback.hpp"
+#include "frontends/terminal/terminal_palette.hpp"
+#include "frontends/terminal/terminfo.hpp"
+#include "pc/blink_timing.hpp"
+
+namespace haulaby {
+
+namespace {
+
+constexpr int kFrameRows = kRows + 2;
+constexpr int kFrameColumns = kColumns + 2;
+
+}  // namespace
+
+void TerminalOutput::start(bool utf8) {
+  if (has_colors()) {
+    start_color();
+    // Pair 0 stays the terminal's own colours: the area around the game keeps the user's background,
+    // and resetting to it costs one short sequence instead of two.
+    use_default_colors();
+    colors_ = COLORS;
+  }
+  unicode_ = utf8;
+  cursorShapeCapability_ = terminfoString("Ss");
+  cursorResetCapability_ = terminfoString("Se");
+  // Without an alternate screen the game's screen would stay under the shell's prompt.
+  if (terminfoString("rmcup").empty()) clearCapability_ = terminfoString("clear");
+}
+
+std::string TerminalOutput::emergencyRestore() const {
+  const std::string leaveScreen = terminfoString("rmcup");
+  std::string restore = terminfoString("sgr0") + terminfoString("cnorm") + cursorResetCapability_ + terminfoString("rmkx");
+  restore += leaveScreen.empty() ? (clearCapability_.empty() ? "\r\n" : clearCapability_) : leaveScreen;
+  return restore;
+}
+
+// ncurses has sent everything it buffered at this point (each update and each cursor change ends
+// with a flush), so bytes written here arrive in their place.
+void TerminalOutput::writeDirectly(const char* bytes) {
+  if (bytes == nullptr) return;
+  std::size_t left = std::strlen(bytes);
+  while (left > 0) {
+    const ssize_t written = write(fd_, bytes, left);
+    if (written <= 0) {
+      if (written < 0 && errno == EINTR) continue;
+      return;
+    }
+    bytes += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+void TerminalOutput::leave() {
+  if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
+  curs_set(1);
+  endwin();
+  if (!clearCapability_.empty()) writeDirectly(clearCapability_.c_str());
+}
+
+bool TerminalOutput::tooSmall() const { return LINES < kRows || COLS < kColumns; }
+
+// Software blinking on the PC's own blink clock; the terminal blinks its cursor itself.
+bool TerminalOutput::blinkPhaseOn() const { return pc::textBlinkVisible(clock_.now()); }
+
+bool TerminalOutput::blinkPhaseChanged() const { return blinking_ && blinkPhaseOn() != drawnBlinkOn_; }
+
+void TerminalOutput::keep(const Screen& screen, CursorShape cursor) {
+  if (!shown_) shown_ = std::make_unique<Screen>();
+  *shown_ = screen;
+  cursor_ = cursor;
+  blinking_ = false;
+  for (int row = 1; row <= kRows && !blinking_; ++row)
+    for (int column = 1; column <= kColumns; ++column)
+      if (screen.cell(row, column).foreground >= 16) {
+        blinking_ = true;
+        break;
+      }
+}
+
+void TerminalOutput::draw() {
+  if (!shown_) return;
+  werase(stdscr);
+  if (tooSmall()) {
+    drawTooSmall();
+    setCursorShape(CursorShape::Hidden);
+    wnoutrefresh(stdscr);
+    doupdate();
+    return;
+  }
+  drawScreen();
+  // Hide the cursor before the update and show it after, so it never flashes at a stale place.
+  if (cursor_ == CursorShape::Hidden) setCursorShape(cursor_);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (cursor_ != CursorShape::Hidden) setCursorShape(cursor_);
+}
+
+void TerminalOutput::drawTooSmall() {
+  char have[64];
+  std::snprintf(have, sizeof have, "this terminal is %d x %d.", COLS, LINES);
+  const std::string messages[] = {"Haulaby needs 80 x 25;", have, "please make it larger.", "Ctrl+C quits."};
+  const int top = std::max(0, LINES / 2 - 2);
+  for (int i = 0; i < 4 && top + i < LINES; ++i) {
+    const int width = static_cast<int>(messages[i].size());
+    const int x = std::max(0, (COLS - width) / 2);
+    mvwaddnstr(stdscr, top + i, x, messages[i].c_str(), COLS - x);
+  }
+  leaveok(stdscr, TRUE);
+}
+
+void TerminalOutput::drawScreen() {
+  const int top = (LINES - kRows) / 2;
+  const int left = (COLS - kColumns) / 2;
+  const bool blinkOn = blinkPhaseOn();
+  drawnBlinkOn_ = blinkOn;
+
+  if (LINES >= kFrameRows && COLS >= kFrameColumns) {
+    const TerminalColors border = terminalColors(7, shown_->borderColor(), colors_);
+    cchar_t blank;
+    const wchar_t space[] = {L' ', L'\0'};
+    setcchar(&blank, space, A_NORMAL, colorPair(border.foreground, border.background), nullptr);
+    mvwhline_set(stdscr, top - 1, left - 1, &blank, kFrameColumns);
+    mvwhline_set(stdscr, top + kRows, left - 1, &blank, kFrameColumns);
+    mvwvline_set(stdscr, top, left - 1, &blank, kRows);
+    mvwvline_set(stdscr, top, left + kColumns, &blank, kRows);
+  }
+
+  const auto setCell = [this](cchar_t& cell, wchar_t glyph, int foreground, int background) {
+    const TerminalColors colors = terminalColors(foreground, background, colors_);
+    const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
+    const wchar_t text[] = {glyph, L'\0'};
+    setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
+  };
+  // Whether the terminal shows a blank on this background at (y, x); if so, it is copied into `cell`.
+  const auto blankShownAt = [this](int y, int x, short background, cchar_t& cell) {
+    cchar_t shown;
+    if (mvwin_wch(curscr, y, x, &shown) != OK) return false;
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t attributes = 0;
+    short pair = 0;
+    if (getcchar(&shown, text, &attributes, &pair, nullptr) == ERR) return false;
+    if (text[0] != L' ' || text[1] != L'\0' || pair <= 0 || pair >= nextPair_) return false;
+    if (pairBackground_[pair] != background) return false;
+    cell = shown;
+    return true;
+  };
+
+  cchar_t line[kColumns];
+  wchar_t glyphs[kColumns];
+  for (int row = 1; row <= kRows; ++row) {
+    const int y = top + row - 1;
+    for (int column = 1; column <= kColumns; ++column) glyphs[column - 1] = glyphFor(shown_->cell(row, column), blinkOn);
+    int runForeground = 7;
+    for (int c = 0; c < kColumns;) {
+      const Cell& cell = shown_->cell(row, c + 1);
+      if (glyphs[c] != L' ') {
+        runForeground = cell.foreground & 15;
+        setCell(line[c], glyphs[c], runForeground, cell.background);
+        ++c;
+        continue;
+      }
+      // A blank looks the same in every foreground colour. In a run of blanks, the blanks after the
+      // last place where the terminal shows something else keep the colours they have there, and
+      // the others take the colour of the text before them: so a screen cleared in another colour,
+      // blanks between words and blanks after a shortened text cost no bytes or colour changes.
+      int end = c;
+      while (end < kColumns && glyphs[end] == L' ' && shown_->cell(row, end + 1).background == cell.background) ++end;
+      const short background = terminalColors(7, cell.background, colors_).background;
+      int rewriteEnd = c;
+      for (int k = c; k < end; ++k)
+        if (!blankShownAt(y, left + k, background, line[k])) rewriteEnd = k + 1;
+      for (int k = c; k < rewriteEnd; ++k) setCell(line[k], L' ', runForeground, cell.background);
+      c = end;
+    }
+    mvwadd_wchnstr(stdscr, y, left, line, kColumns);
+  }
+
+  if (cursor_ == CursorShape::Hidden) {
+    leaveok(stdscr, TRUE);
+  } else {
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, top + shown_->cursorRow() - 1, left + shown_->cursorColumn() - 1);
+  }
+}
+
+wchar_t TerminalOutput::glyphFor(const Cell& cell, bool blinkOn) const {
+  if (cell.foreground >= 16 && !blinkOn) return L' ';
+  const char32_t unicode = cp437ToUnicode(cell.character);
+  if (unicode_ && unicode >= 0x20 && unicode != 0x7F && wcwidth(static_cast<wchar_t>(unicode)) == 1)
+    return static_cast<wchar_t>(unicode);
+  return static_cast<wchar_t>(static_cast<unsigned char>(cp437Lookalike(cell.character)));
+}
+
+void TerminalOutput::setCursorShape(CursorShape shape) {
+  if (shape == CursorShape::Hidden) {
+    curs_set(0);
+    return;
+  }
+  if (!cursorShapeCapability_.empty()) {
+    // As on the PC: an underline while typing over, a block while inserting (both blinking).
+    if (!cursorShapeSet_ || shape != shownCursorShape_) {
+      writeDirectly(tiparm(cursorShapeCapability_.c_str(), shape == CursorShape::Tall ? 1 : 3));
+      cursorShapeSet_ = true;
+      shownCursorShape_ = shape;
+    }
+    curs_set(1);
+  } else {
+    // Where the terminal has no shape control, the "very visible" cursor is the taller one if any.
+    curs_set(shape == CursorShape::Tall ? 2 : 1);
+  }
+}
+
+short TerminalOutput::colorPair(int foreground, int background) {
+  if (colors_ < 8) return 0;
+  short& pair = pairs_[foreground & 15][background & 15];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < kMaxPairs) {
+    init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background));
+    pairBackground_[nextPair_] = static_cast<short>(background);
+    pair = nextPair_++;
+  }
+  return pair;
+}
+
+}  // namespace haulaby
