@@ -1,14 +1,12 @@
 #include "frontends/terminal/terminal_output.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <curses.h>
 #include <cwchar>
 #include <term.h>
-#include <unistd.h>
 
 #include "console/cp437.hpp"
 #include "frontends/terminal/cp437_fallback.hpp"
@@ -44,30 +42,19 @@ std::string TerminalOutput::emergencyRestore() const {
   const std::string leaveScreen = terminfoString("rmcup");
   std::string restore = terminfoString("sgr0") + terminfoString("cnorm") + cursorResetCapability_ + terminfoString("rmkx");
   restore += leaveScreen.empty() ? (clearCapability_.empty() ? "\r\n" : clearCapability_) : leaveScreen;
-  return restore;
+  // A signal handler cannot wait out a delay, and must not show it as text.
+  return withoutPadding(restore);
 }
 
 // ncurses has sent everything it buffered at this point (each update and each cursor change ends
 // with a flush), so bytes written here arrive in their place.
-void TerminalOutput::writeDirectly(const char* bytes) {
-  if (bytes == nullptr) return;
-  std::size_t left = std::strlen(bytes);
-  while (left > 0) {
-    const ssize_t written = write(fd_, bytes, left);
-    if (written <= 0) {
-      if (written < 0 && errno == EINTR) continue;
-      return;
-    }
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
-}
+void TerminalOutput::put(const char* string) { putTerminfo(fd_, string); }
 
 void TerminalOutput::leave() {
-  if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
+  if (cursorShapeSet_ && !cursorResetCapability_.empty()) put(cursorResetCapability_.c_str());
   curs_set(1);
   endwin();
-  if (!clearCapability_.empty()) writeDirectly(clearCapability_.c_str());
+  if (!clearCapability_.empty()) put(clearCapability_.c_str());
 }
 
 bool TerminalOutput::tooSmall() const { return LINES < kRows || COLS < kColumns; }
@@ -212,7 +199,7 @@ void TerminalOutput::setCursorShape(CursorShape shape) {
   if (!cursorShapeCapability_.empty()) {
     // As on the PC: an underline while typing over, a block while inserting (both blinking).
     if (!cursorShapeSet_ || shape != shownCursorShape_) {
-      writeDirectly(tiparm(cursorShapeCapability_.c_str(), shape == CursorShape::Tall ? 1 : 3));
+      put(tiparm(cursorShapeCapability_.c_str(), shape == CursorShape::Tall ? 1 : 3));
       cursorShapeSet_ = true;
       shownCursorShape_ = shape;
     }

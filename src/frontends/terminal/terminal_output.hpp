@@ -22,7 +22,7 @@ class TerminalOutput {
   // locale is UTF-8, which shows the box characters.
   void start(bool utf8);
   // What the terminal must be sent to be put back without ncurses (attributes off, the cursor
-  // shown, the shell's screen back), for a crash or a terminal that no longer reads.
+  // shown, the shell's screen back), for a crash or a terminal that no longer reads; without delays.
   std::string emergencyRestore() const;
 
   // Keeps the screen and cursor to show; draw() shows them.
@@ -44,7 +44,7 @@ class TerminalOutput {
   void drawTooSmall();
   void drawScreen();
   void setCursorShape(CursorShape shape);
-  void writeDirectly(const char* bytes);
+  void put(const char* terminfoString);
   short colorPair(int foreground, int background);
   wchar_t glyphFor(const Cell& cell, bool blinkOn) const;
   bool blinkPhaseOn() const;

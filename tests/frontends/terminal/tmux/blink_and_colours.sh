@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal on its own (a probe program on the game's console): the 16 colours, bright colours
 # as bold on an 8-colour terminal, lookalikes where the locale cannot show box characters, software
-# blinking that wakes the program only for the blink, and the terminal restored after a crash.
+# blinking that wakes the program only for the blink, the terminal restored after a crash, and on a
+# terminal whose description pads its strings (vt100) no padding left on the shell's screen.
 . "$(dirname "$0")/tmux_lib.sh"
 PROBE=$2
 
@@ -47,4 +48,12 @@ screen_colours | sed -n 2p | grep -qF $'\e[1m' || fail "no bold for bright colou
 [ "$(row 3)" = "+=++ | +=++" ] || fail "lookalikes: $(row 3)"
 keys C-c
 expect_status 130
+t kill-server
+
+start 80 25 vt100 "$PROBE"
+wait_for "PROBE ONE" 10 || finish
+keys C-c
+expect_status 130
+wait_for SHELL-IS-BACK 2
+screen | grep -qF '$<' && fail "terminfo's padding is left on the shell's screen"
 finish
