@@ -181,6 +181,9 @@ void NcursesTerminal::comeBack() {
   // While the game was stopped the shell had the terminal: its modes may differ, its screen holds
   // the shell's text, and the size may have changed with the resize signal sent to the shell.
   reset_prog_mode();
+  // Leaving switched the keypad's transmit mode off, and ncurses switches it on again only in a
+  // read of its own, which this terminal never makes.
+  keypad(stdscr, TRUE);
   output_.comeBack();
   handleResize();
   draw();
