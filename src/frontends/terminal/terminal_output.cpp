@@ -16,18 +16,11 @@
 
 namespace haulaby {
 
-namespace {
-
-constexpr int kFrameRows = kRows + 2;
-constexpr int kFrameColumns = kColumns + 2;
-
-}  // namespace
-
 void TerminalOutput::start(bool utf8) {
   if (has_colors()) {
     start_color();
-    // Pair 0 stays the terminal's own colours: the area around the game keeps the user's background,
-    // and resetting to it costs one short sequence instead of two.
+    // Pair 0 stays the terminal's own colours, which the too-small message keeps, and resetting to
+    // them costs one short sequence instead of two.
     use_default_colors();
     colors_ = COLORS;
   }
@@ -114,15 +107,20 @@ void TerminalOutput::drawScreen() {
   const bool blinkOn = blinkPhaseOn();
   drawnBlinkOn_ = blinkOn;
 
-  if (LINES >= kFrameRows && COLS >= kFrameColumns) {
-    const TerminalColors border = terminalColors(7, shown_->borderColor(), colors_);
-    cchar_t blank;
-    const wchar_t space[] = {L' ', L'\0'};
-    setcchar(&blank, space, A_NORMAL, colorPair(border.foreground, border.background), nullptr);
-    mvwhline_set(stdscr, top - 1, left - 1, &blank, kFrameColumns);
-    mvwhline_set(stdscr, top + kRows, left - 1, &blank, kFrameColumns);
-    mvwvline_set(stdscr, top, left - 1, &blank, kRows);
-    mvwvline_set(stdscr, top, left + kColumns, &blank, kRows);
+  // Everything around the screen shows the border colour, as the PC's monitor showed it around the
+  // picture (and as the window and the page do).
+  const TerminalColors border = terminalColors(7, shown_->borderColor(), colors_);
+  cchar_t blank;
+  const wchar_t space[] = {L' ', L'\0'};
+  setcchar(&blank, space, A_NORMAL, colorPair(border.foreground, border.background), nullptr);
+  const int right = left + kColumns;
+  for (int y = 0; y < LINES; ++y) {
+    if (y < top || y >= top + kRows) {
+      mvwhline_set(stdscr, y, 0, &blank, COLS);
+      continue;
+    }
+    if (left > 0) mvwhline_set(stdscr, y, 0, &blank, left);
+    if (right < COLS) mvwhline_set(stdscr, y, right, &blank, COLS - right);
   }
 
   const auto setCell = [this](cchar_t& cell, wchar_t glyph, int foreground, int background) {

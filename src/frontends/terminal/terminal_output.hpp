@@ -11,7 +11,7 @@
 namespace haulaby {
 
 // The screen side of the terminal, over the current ncurses screen: the 80 x 25 screen centred,
-// with a frame in the border colour when there is room, the 16 PC colours as the terminal has them,
+// everything around it in the border colour, the 16 PC colours as the terminal has them,
 // software blinking, code page 437 characters (plain lookalikes where the locale cannot show them),
 // the cursor in the PC's shapes; in a terminal smaller than 80 x 25, the size it needs instead.
 class TerminalOutput {

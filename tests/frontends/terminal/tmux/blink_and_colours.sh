@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal on its own (a probe program on the game's console): the 16 colours, bright colours
 # as bold on an 8-colour terminal, lookalikes where the locale cannot show box characters, software
-# blinking that wakes the program only for the blink, the terminal restored after a crash, and on a
+# blinking that wakes the program only for the blink, the border colour all around the screen in a
+# large terminal, the terminal restored after a crash, and on a
 # terminal whose description pads its strings (vt100) no padding left on the shell's screen.
 . "$(dirname "$0")/tmux_lib.sh"
 PROBE=$2
@@ -35,6 +36,21 @@ before=$(wakeups "$pid")
 sleep 2
 after=$(wakeups "$pid")
 [ "$after" -eq "$before" ] || fail "woke $((after - before)) times in 2 s with nothing blinking"
+
+# At 120 x 40 every cell around the screen shows the border colour (red, 4), none of the screen does.
+t resize-window -t game -x 120 -y 40
+sleep 0.5
+backgrounds 41 >"$WORK/backgrounds"
+border=$(printf 'B%.0s' $(seq 120))
+screen_row=$(printf 'B%.0s' $(seq 20))$(printf '.%.0s' $(seq 80))$(printf 'B%.0s' $(seq 20))
+[ "$(wc -l <"$WORK/backgrounds")" -eq 40 ] || fail "the capture has $(wc -l <"$WORK/backgrounds") rows, not 40"
+n=0
+while read -r cells; do
+  n=$((n + 1))
+  expected=$border
+  [ "$n" -gt 7 ] && [ "$n" -le 32 ] && expected=$screen_row
+  [ "$cells" = "$expected" ] || fail "row $n at 120 x 40 is not in the border colour around the screen: $cells"
+done <"$WORK/backgrounds"
 
 kill -SEGV "$pid"
 expect_status 139

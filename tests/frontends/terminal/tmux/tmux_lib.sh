@@ -104,6 +104,35 @@ wait_gone() {
   done
 }
 
+# backgrounds CODE: the pane's cells row by row, "B" where a cell's background is the SGR colour
+# CODE (41: red) and "." elsewhere. capture-pane -e gives only the changes of attributes, carried on
+# from row to row, and -N keeps the blanks at the end of each row.
+backgrounds() {
+  t capture-pane -p -e -N -t game | LC_ALL=C awk -v want="$1" '
+    BEGIN { esc = sprintf("%c", 27) }
+    {
+      out = ""
+      for (i = 1; i <= length($0); i++) {
+        c = substr($0, i, 1)
+        if (c == esc) {
+          end = index(substr($0, i), "m")
+          n = split(substr($0, i + 2, end - 3), p, ";")
+          if (n == 0) bg = ""
+          for (k = 1; k <= n; k++) {
+            if (p[k] == 0 || p[k] == 49) bg = ""
+            else if (p[k] == 48) { bg = "48;5;" p[k + 2]; k += 2 }
+            else if (p[k] == 38) k += 2
+            else if ((p[k] >= 40 && p[k] <= 47) || (p[k] >= 100 && p[k] <= 107)) bg = p[k]
+          }
+          i += end - 1
+        } else if (c < "\200" || c > "\277") {
+          out = out (bg == want ? "B" : ".")  # a UTF-8 character counts once, by its first byte
+        }
+      }
+      print out
+    }'
+}
+
 keys() { t send-keys -t game "$@"; }
 
 # program_pid NAME: the pid of the program started by start, or nothing once it has ended.
