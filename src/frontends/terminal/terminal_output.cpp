@@ -24,6 +24,9 @@ void TerminalOutput::start(bool utf8) {
     use_default_colors();
     colors_ = COLORS;
   }
+  // A terminal without colours marks blinking text by its own blink, among the attributes that
+  // stand for the colours; elsewhere the game blinks it on the PC's clock.
+  terminalBlinks_ = colors_ < 8 && !terminfoString("blink").empty();
   unicode_ = utf8;
   cursorShapeCapability_ = terminfoString("Ss");
   cursorResetCapability_ = terminfoString("Se");
@@ -62,6 +65,7 @@ void TerminalOutput::keep(const Screen& screen, CursorShape cursor) {
   *shown_ = screen;
   cursor_ = cursor;
   blinking_ = false;
+  if (terminalBlinks_) return;
   for (int row = 1; row <= kRows && !blinking_; ++row)
     for (int column = 1; column <= kColumns; ++column)
       if (screen.cell(row, column).foreground >= 16) {
@@ -123,9 +127,14 @@ void TerminalOutput::drawScreen() {
     if (right < COLS) mvwhline_set(stdscr, y, right, &blank, COLS - right);
   }
 
+  // `foreground` with its blink bit.
   const auto setCell = [this](cchar_t& cell, wchar_t glyph, int foreground, int background) {
     const TerminalColors colors = terminalColors(foreground, background, colors_);
-    const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
+    attr_t attributes = A_NORMAL;
+    if (colors.bold) attributes |= A_BOLD;
+    if (colors.underline) attributes |= A_UNDERLINE;
+    if (colors.reverse) attributes |= A_REVERSE;
+    if (terminalBlinks_ && foreground >= 16) attributes |= A_BLINK;
     const wchar_t text[] = {glyph, L'\0'};
     setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
   };
@@ -153,7 +162,7 @@ void TerminalOutput::drawScreen() {
       const Cell& cell = shown_->cell(row, c + 1);
       if (glyphs[c] != L' ') {
         runForeground = cell.foreground & 15;
-        setCell(line[c], glyphs[c], runForeground, cell.background);
+        setCell(line[c], glyphs[c], cell.foreground, cell.background);
         ++c;
         continue;
       }
@@ -161,13 +170,17 @@ void TerminalOutput::drawScreen() {
       // last place where the terminal shows something else keep the colours they have there, and
       // the others take the colour of the text before them: so a screen cleared in another colour,
       // blanks between words and blanks after a shortened text cost no bytes or colour changes.
+      // Without colours a blank's own colour decides, since its underline or reverse shows.
       int end = c;
       while (end < kColumns && glyphs[end] == L' ' && shown_->cell(row, end + 1).background == cell.background) ++end;
       const short background = terminalColors(7, cell.background, colors_).background;
       int rewriteEnd = c;
       for (int k = c; k < end; ++k)
         if (!blankShownAt(y, left + k, background, line[k])) rewriteEnd = k + 1;
-      for (int k = c; k < rewriteEnd; ++k) setCell(line[k], L' ', runForeground, cell.background);
+      for (int k = c; k < rewriteEnd; ++k) {
+        const int foreground = colors_ < 8 ? shown_->cell(row, k + 1).foreground & 15 : runForeground;
+        setCell(line[k], L' ', foreground, cell.background);
+      }
       c = end;
     }
     mvwadd_wchnstr(stdscr, y, left, line, kColumns);
@@ -182,7 +195,7 @@ void TerminalOutput::drawScreen() {
 }
 
 wchar_t TerminalOutput::glyphFor(const Cell& cell, bool blinkOn) const {
-  if (cell.foreground >= 16 && !blinkOn) return L' ';
+  if (cell.foreground >= 16 && !terminalBlinks_ && !blinkOn) return L' ';
   const char32_t unicode = cp437ToUnicode(cell.character);
   if (unicode_ && unicode >= 0x20 && unicode != 0x7F && wcwidth(static_cast<wchar_t>(unicode)) == 1)
     return static_cast<wchar_t>(unicode);

@@ -11,9 +11,10 @@
 namespace haulaby {
 
 // The screen side of the terminal, over the current ncurses screen: the 80 x 25 screen centred,
-// everything around it in the border colour, the 16 PC colours as the terminal has them,
-// software blinking, code page 437 characters (plain lookalikes where the locale cannot show them),
-// the cursor in the PC's shapes; in a terminal smaller than 80 x 25, the size it needs instead.
+// everything around it in the border colour, the 16 PC colours as the terminal has them (and where
+// it has none, attributes that mark what they mark), blinking on the PC's clock, code page 437
+// characters (plain lookalikes where the locale cannot show them), the cursor in the PC's shapes;
+// in a terminal smaller than 80 x 25, the size it needs instead.
 class TerminalOutput {
  public:
   TerminalOutput(Clock& clock, int fd) : clock_(clock), fd_(fd) {}
@@ -53,6 +54,7 @@ class TerminalOutput {
   int fd_;
   bool unicode_ = false;
   int colors_ = 0;
+  bool terminalBlinks_ = false;  // the terminal blinks blinking text itself, with its blink attribute
   // Colour pairs are made as the screen needs them: 16 x 16 at most, so 8-colour terminals' 64 suffice.
   static constexpr int kMaxPairs = 257;
   std::array<std::array<short, 16>, 16> pairs_{};

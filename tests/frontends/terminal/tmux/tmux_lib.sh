@@ -104,12 +104,14 @@ wait_gone() {
   done
 }
 
-# backgrounds CODE: the pane's cells row by row, "B" where a cell's background is the SGR colour
-# CODE (41: red) and "." elsewhere. capture-pane -e gives only the changes of attributes, carried on
-# from row to row, and -N keeps the blanks at the end of each row.
-backgrounds() {
+# marked SGR: the pane's cells row by row, "B" where a cell has the SGR attribute (1 bold, 4
+# underline, 5 blink, 7 reverse) or background colour (40..47, 100..107) and "." elsewhere.
+# capture-pane -e gives only the changes of attributes, carried on from row to row, and -N keeps
+# the blanks at the end of each row.
+marked() {
   t capture-pane -p -e -N -t game | LC_ALL=C awk -v want="$1" '
     BEGIN { esc = sprintf("%c", 27) }
+    function reset() { bg = ""; split("", on) }
     {
       out = ""
       for (i = 1; i <= length($0); i++) {
@@ -117,21 +119,29 @@ backgrounds() {
         if (c == esc) {
           end = index(substr($0, i), "m")
           n = split(substr($0, i + 2, end - 3), p, ";")
-          if (n == 0) bg = ""
+          if (n == 0) reset()
           for (k = 1; k <= n; k++) {
-            if (p[k] == 0 || p[k] == 49) bg = ""
-            else if (p[k] == 48) { bg = "48;5;" p[k + 2]; k += 2 }
-            else if (p[k] == 38) k += 2
-            else if ((p[k] >= 40 && p[k] <= 47) || (p[k] >= 100 && p[k] <= 107)) bg = p[k]
+            code = p[k] + 0
+            if (code == 0) reset()
+            else if (code == 49) bg = ""
+            else if (code == 48) { bg = "48;5;" p[k + 2]; k += 2 }
+            else if (code == 38) k += 2
+            else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) bg = code
+            else if (code == 22) { delete on[1]; delete on[2] }
+            else if (code >= 23 && code <= 29) delete on[code - 20]
+            else if (code >= 1 && code <= 9) on[code] = 1
           }
           i += end - 1
-        } else if (c < "\200" || c > "\277") {
-          out = out (bg == want ? "B" : ".")  # a UTF-8 character counts once, by its first byte
+        } else if (c < "\200" || c > "\277") {  # a UTF-8 character counts once, by its first byte
+          out = out ((bg == want || want in on) ? "B" : ".")
         }
       }
       print out
     }'
 }
+
+# marked_row N SGR: row N of `marked SGR`, without the unmarked cells at its end
+marked_row() { marked "$2" | sed -n "${1}p" | sed 's/\.*$//'; }
 
 keys() { t send-keys -t game "$@"; }
 
