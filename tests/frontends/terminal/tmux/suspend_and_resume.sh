@@ -22,7 +22,7 @@ until_shell_screen() {
 printf 'PS1="shell$ "\n' >"$WORK/bashrc"
 t new-session -d -s game -x 80 -y 25 "bash --rcfile $WORK/bashrc -i"
 wait_for 'shell$' 5 || finish
-keys -l "TERM=tmux-256color SDL_AUDIODRIVER=haulaby-test-none $GAME"
+keys -l "TERM=tmux-256color SDL_AUDIODRIVER=haulaby-test-none XDG_STATE_HOME=$WORK/state $GAME"
 keys Enter
 wait_for "Quennimore" 10 || finish
 

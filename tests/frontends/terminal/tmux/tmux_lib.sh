@@ -31,13 +31,14 @@ t() { tmux -L "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 
 # start COLUMNS ROWS TERM COMMAND: runs COMMAND in a shell in a fresh session of that size. The
 # shell prints a marker first, records the exit status and `stty -a` afterwards, and stays.
-# Sound is kept off (no device is asked for), so tests are silent and the game runs on one thread.
+# Sound is kept off (no device is asked for), so tests are silent and the game runs on one thread;
+# what the game keeps (its log of standard error) is kept in the test's own folder.
 start() {
   local columns=$1 rows=$2 term=$3 command=$4
   rm -f "$WORK/status" "$WORK/stty"
   cat >"$WORK/run.sh" <<SCRIPT
 echo SHELL-WAS-HERE
-TERM=$term SDL_AUDIODRIVER=haulaby-test-none $command
+TERM=$term SDL_AUDIODRIVER=haulaby-test-none XDG_STATE_HOME=$WORK/state $command
 echo "status=\$?" >"$WORK/status"
 stty -a >"$WORK/stty"
 echo SHELL-IS-BACK
