@@ -1,9 +1,7 @@
 #include "frontends/terminal/terminal_output.hpp"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <curses.h>
 #include <cwchar>
 #include <term.h>

@@ -27,8 +27,11 @@ TerminalColors terminalColors(int foreground, int background, int colors) {
     return {static_cast<short>(fgBase + (foreground & 8)), static_cast<short>(bgBase + (background & 8))};
   }
   if (colors < 8) {
+    // Coloured text on black is a message set apart; on a coloured background it is the screen's
+    // own colouring (the title's yellow on blue), which an underline everywhere would not mark.
     const int hue = foreground & 7;
-    return {7, 0, bright, hue != 0 && hue != 7, lightness(foreground) < lightness(background)};
+    const bool coloured = hue != 0 && hue != 7 && background == 0;
+    return {7, 0, bright, coloured, lightness(foreground) < lightness(background)};
   }
   // Many terminals do not brighten bold text, so a bright colour on its own dark colour
   // (dark grey on black, light blue on blue) would disappear.

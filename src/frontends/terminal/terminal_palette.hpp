@@ -17,7 +17,8 @@ struct TerminalColors {
 // with 8, a bright foreground is its dark colour in bold, and one that would vanish into a background
 // of the same dark colour is shown white (black on white) instead. Without colours (fewer than 8),
 // what the colours mark is marked by attributes: a bright foreground is bold, a coloured one (neither
-// black, grey nor white) underlined, and a foreground darker than its background is shown in reverse.
+// black, grey nor white) on black underlined, and a foreground darker than its background is shown in
+// reverse.
 TerminalColors terminalColors(int foreground, int background, int colors);
 
 }  // namespace haulaby

@@ -27,9 +27,9 @@ TEST(TerminalPalette, MapsPcColoursToTerminalColours) {
       {15, 0, 0, {7, 0, true, false, false}},  // a highlighted answer
       {13, 0, 0, {7, 0, true, true, false}},   // a coloured message
       {4, 0, 0, {7, 0, false, true, false}},   // a dark colour
-      {14, 1, 0, {7, 0, true, true, false}},   // yellow on blue: light on dark
+      {14, 1, 0, {7, 0, true, false, false}},  // yellow on blue, the title's colours: only bright
       {0, 7, 0, {7, 0, false, false, true}},   // black on white
-      {1, 2, 0, {7, 0, false, true, true}},    // blue on green: dark on light
+      {1, 2, 0, {7, 0, false, false, true}},   // blue on green: dark on light
   };
   for (const PaletteCase& c : cases)
     EXPECT_EQ(terminalColors(c.foreground, c.background, c.colors), c.expected)
