@@ -1,10 +1,10 @@
 #include "frontends/terminal/key_decoder.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <climits>
 #include <curses.h>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "console/cp437.hpp"
@@ -46,7 +46,8 @@ std::vector<NamedKey> makeTerminfoKeyNames() {
                         {"kDN", usage::kDown},  {"kHOM", usage::kHome},   {"kEND", usage::kEnd},
                         {"kPRV", usage::kPageUp}, {"kNXT", usage::kPageDown}, {"kIC", usage::kInsert},
                         {"kDC", usage::kDelete}};
-  // The suffix is xterm's modifier number less one: 2 Alt, 4 Ctrl, and 1 more with Shift.
+  // The suffix is xterm's modifier parameter: 1, and 1 more for Shift, 2 for Alt, 4 for Ctrl. With
+  // Shift the key is the same, as on the PC's keyboard.
   const std::pair<char, pc::KeyModifiers> suffixes[] = {{'5', kCtrl},
                                                         {'6', {.ctrl = true, .shift = true}},
                                                         {'3', kAlt},
