@@ -39,9 +39,12 @@ after=$(wakeups "$pid")
 
 # At 120 x 40 every cell around the screen shows the border colour (red, 4), none of the screen does.
 t resize-window -t game -x 120 -y 40
-sleep 0.5
-marked 41 >"$WORK/backgrounds"
 border=$(printf 'B%.0s' $(seq 120))
+for _ in $(seq 25); do  # until redrawn at the new size
+  marked 41 >"$WORK/backgrounds"
+  [ "$(head -1 "$WORK/backgrounds")" = "$border" ] && break
+  sleep 0.2
+done
 screen_row=$(printf 'B%.0s' $(seq 20))$(printf '.%.0s' $(seq 80))$(printf 'B%.0s' $(seq 20))
 [ "$(wc -l <"$WORK/backgrounds")" -eq 40 ] || fail "the capture has $(wc -l <"$WORK/backgrounds") rows, not 40"
 n=0
