@@ -10,7 +10,9 @@
 #include "frontends/terminal/cp437_fallback.hpp"
 #include "frontends/terminal/terminal_palette.hpp"
 #include "frontends/terminal/terminfo.hpp"
+#include "frontends/text_mode/blinking.hpp"
 #include "pc/blink_timing.hpp"
+#include "pc/text_mode_screen.hpp"
 
 namespace haulaby {
 
@@ -62,14 +64,7 @@ void TerminalOutput::keep(const Screen& screen, CursorShape cursor) {
   if (!shown_) shown_ = std::make_unique<Screen>();
   *shown_ = screen;
   cursor_ = cursor;
-  blinking_ = false;
-  if (terminalBlinks_) return;
-  for (int row = 1; row <= kRows && !blinking_; ++row)
-    for (int column = 1; column <= kColumns; ++column)
-      if (screen.cell(row, column).foreground >= 16) {
-        blinking_ = true;
-        break;
-      }
+  blinking_ = !terminalBlinks_ && hasBlinkingText(screen);
 }
 
 void TerminalOutput::draw() {
@@ -132,7 +127,7 @@ void TerminalOutput::drawScreen() {
     if (colors.bold) attributes |= A_BOLD;
     if (colors.underline) attributes |= A_UNDERLINE;
     if (colors.reverse) attributes |= A_REVERSE;
-    if (terminalBlinks_ && foreground >= 16) attributes |= A_BLINK;
+    if (terminalBlinks_ && pc::blinks(static_cast<std::uint8_t>(foreground))) attributes |= A_BLINK;
     const wchar_t text[] = {glyph, L'\0'};
     setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
   };
@@ -193,7 +188,7 @@ void TerminalOutput::drawScreen() {
 }
 
 wchar_t TerminalOutput::glyphFor(const Cell& cell, bool blinkOn) const {
-  if (cell.foreground >= 16 && !terminalBlinks_ && !blinkOn) return L' ';
+  if (pc::blinks(cell.foreground) && !terminalBlinks_ && !blinkOn) return L' ';
   const char32_t unicode = cp437ToUnicode(cell.character);
   if (unicode_ && unicode >= 0x20 && unicode != 0x7F && wcwidth(static_cast<wchar_t>(unicode)) == 1)
     return static_cast<wchar_t>(unicode);
