@@ -175,7 +175,6 @@ bool SdlWindow::start(std::string& error) {
 void SdlWindow::close() {
   if (closed_ && !videoStarted_) return;
   closed_ = true;
-  signals_.reset();
   if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   shadow_ = nullptr;
@@ -183,6 +182,9 @@ void SdlWindow::close() {
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+  // Last: each call above may wait on a display server that has stopped answering, and until the
+  // signals are let go an ending signal still ends the process in its time.
+  signals_.reset();
 }
 
 int SdlWindow::exitStatus() const {

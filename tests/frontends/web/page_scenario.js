@@ -21,6 +21,9 @@ const secondsPer32ndTick = 1 / 18.2 / 32;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Whether two boxes are the same (WebDriver hands objects back with their keys in another order).
+function sameBox(a, b) { return ['left', 'top', 'width', 'height'].every((key) => a[key] === b[key]); }
+
 // The box the game's window gives its frame in an area of width x height: the largest 4:3 box, centred,
 // its height (or width) rounded to the nearest pixel (frame_geometry.cpp's frameBox).
 function frameBoxOf(width, height) {
@@ -197,8 +200,7 @@ async function playPageScenario(engine, {page, scripts, shots}, progress) {
   const area = await tab.evaluate(() => ({width: window.innerWidth, height: window.innerHeight}));
   const fitted = frameBoxOf(area.width, area.height);
   check('the frame stands at 4:3 in the middle, border band included',
-        JSON.stringify(await scenario.canvasBox()) === JSON.stringify(fitted),
-        {area, box: await scenario.canvasBox()});
+        sameBox(await scenario.canvasBox(), fitted), {area, box: await scenario.canvasBox()});
   const title = await scenario.screenshot('title.png');
   const besideFrame = title.colourAt(20, 360);
   check('the page around the frame has the border colour', besideFrame === vga.lightGreen, besideFrame);
@@ -261,8 +263,7 @@ async function playPageScenario(engine, {page, scripts, shots}, progress) {
     await tab.setViewport(1000, 900);
     await sleep(300);
     check('a resized page lays the frame out anew',
-          JSON.stringify(await scenario.canvasBox()) === JSON.stringify({left: 0, top: 75, width: 1000, height: 750}),
-          await scenario.canvasBox());
+          sameBox(await scenario.canvasBox(), {left: 0, top: 75, width: 1000, height: 750}), await scenario.canvasBox());
     const resized = await scenario.screenshot('resized.png');
     const above = resized.colourAt(500, 30);
     const paper = resized.colourAt(500, 75 + 375);

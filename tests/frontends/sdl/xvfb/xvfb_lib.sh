@@ -21,6 +21,8 @@ GAME_PID=""
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  # A server stopped by a test would hold its end, and the wait, for ever.
+  [ -n "$SERVER_PID" ] && kill -CONT "$SERVER_PID" 2>/dev/null
   [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null && wait "$SERVER_PID" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -29,6 +31,8 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   [ -s "$WORK/err" ] && { echo "--- the game's standard error:"; cat "$WORK/err"; echo "---"; }
+  # A game that lost its display (status 1) is explained there.
+  [ -s "$WORK/xvfb.log" ] && { echo "--- the X server's log:"; cat "$WORK/xvfb.log"; echo "---"; }
   FAILURES=$((FAILURES + 1))
 }
 
