@@ -10,12 +10,13 @@ namespace haulaby {
 namespace {
 
 // Values past any character, so that no short option can be mistaken for a long one.
-enum Option : int { kTerminal = 256, kWindow, kMute, kRecord, kHelp, kVersion };
+enum Option : int { kTerminal = 256, kWindow, kMute, kRecord, kContinue, kNoJournal, kHelp, kVersion };
 
 constexpr option kOptions[] = {
-    {"terminal", no_argument, nullptr, kTerminal}, {"window", no_argument, nullptr, kWindow},
-    {"mute", no_argument, nullptr, kMute},         {"record", required_argument, nullptr, kRecord},
-    {"help", no_argument, nullptr, kHelp},         {"version", no_argument, nullptr, kVersion},
+    {"terminal", no_argument, nullptr, kTerminal},     {"window", no_argument, nullptr, kWindow},
+    {"mute", no_argument, nullptr, kMute},             {"record", required_argument, nullptr, kRecord},
+    {"continue", required_argument, nullptr, kContinue}, {"no-journal", no_argument, nullptr, kNoJournal},
+    {"help", no_argument, nullptr, kHelp},             {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -55,9 +56,11 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
       case kWindow: window = true; break;
       case kMute: line.mute = true; break;
       case kRecord:
-        if (*optarg == '\0') return UsageError{"--record needs a file name"};
-        line.record = optarg;
+      case kContinue:
+        if (*optarg == '\0') return UsageError{std::string("--") + nameOf(got) + " needs a file name"};
+        (got == kRecord ? line.record : line.continued) = optarg;
         break;
+      case kNoJournal: line.noJournal = true; break;
       case kHelp: line.help = true; break;
       case kVersion: line.version = true; break;
       case ':': return UsageError{std::string("--") + nameOf(optopt) + " needs a file name"};
@@ -77,19 +80,28 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
   return line;
 }
 
+std::string usageSynopsis() {
+  return "Usage: haulaby [--terminal | --window] [--mute] [--record FILE] [--continue FILE] [--no-journal]\n"
+         "               [--help] [--version]\n";
+}
+
 std::string usageText() {
-  return "Usage: haulaby [--terminal | --window] [--mute] [--record FILE] [--help] [--version]\n"
+  return usageSynopsis() +
          "Haul a load from Los Angeles to New York.\n"
          "\n"
-         "  --terminal     play in this terminal (80 x 25 or larger)\n"
-         "  --window       play in a window of its own\n"
-         "  --mute         play without sound, at the same pace\n"
-         "  --record FILE  write the game to FILE as it goes; haulaby-replay FILE plays it again\n"
-         "  --help         show this help and exit\n"
-         "  --version      show the version and exit\n"
+         "  --terminal       play in this terminal (80 x 25 or larger)\n"
+         "  --window         play in a window of its own\n"
+         "  --mute           play without sound, at the same pace\n"
+         "  --record FILE    write the game to FILE as it goes; haulaby-replay FILE plays it again\n"
+         "  --continue FILE  go on with the game of a recording or a journal, writing on into FILE\n"
+         "  --no-journal     write no journal of the game, and offer no game that was cut short\n"
+         "  --help           show this help and exit\n"
+         "  --version        show the version and exit\n"
          "\n"
          "Without --terminal or --window the game plays in the terminal when it is started in one,\n"
-         "else in a window when a graphical display is there.\n";
+         "else in a window when a graphical display is there.\n"
+         "Every game is kept as it is played in $XDG_STATE_HOME/haulaby (~/.local/state/haulaby), so that\n"
+         "a game cut short (a closed terminal, a crash) can go on at the next start.\n";
 }
 
 FrontEnd chooseFrontEnd(FrontEndRequest request, const Surroundings& surroundings) {

@@ -10,11 +10,14 @@ namespace haulaby {
 // Which front end the player asked for on the command line.
 enum class FrontEndRequest { Either, Terminal, Window };
 
-// What `haulaby [--terminal | --window] [--mute] [--record FILE] [--help] [--version]` asks for.
+// What `haulaby [--terminal | --window] [--mute] [--record FILE] [--continue FILE] [--no-journal]
+// [--help] [--version]` asks for.
 struct CommandLine {
   FrontEndRequest frontEnd = FrontEndRequest::Either;
-  bool mute = false;                 // no sound device; the game keeps its pace all the same
-  std::optional<std::string> record;  // the file the replay script is written to
+  bool mute = false;                    // no sound device; the game keeps its pace all the same
+  std::optional<std::string> record;    // the file the replay script is written to
+  std::optional<std::string> continued;  // the recording or journal to go on with, without asking
+  bool noJournal = false;               // nothing is written: no journal, no offer of games cut short
   bool help = false;
   bool version = false;
   bool operator==(const CommandLine&) const = default;
@@ -31,8 +34,10 @@ struct UsageError {
 // is for one thread at a time.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string> arguments);
 
-// The usage text that --help prints and a refused command line prints on standard error.
+// The usage text that --help prints; its first lines, the synopsis, a refused command line prints on
+// standard error.
 std::string usageText();
+std::string usageSynopsis();
 
 // What the program's surroundings say about the front ends.
 struct Surroundings {

@@ -9,17 +9,32 @@
 namespace haulaby {
 
 std::optional<JournalDifference> continueJournal(HeldJournal& held, const Journal& journal, const Ports& machine,
-                                                 JournalRecorder::Stopped stopped) {
+                                                 JournalRecorder::Stopped stopped, const Recording* recording) {
+  // The recording's recorder stands between the machine and the journal's, so that both see each key.
+  std::optional<JournalRecorder> recordingRecorder;
   std::optional<JournalRecorder> recorder;
   WhereItStood where;
   CatchUp catchUp(journal, machine, where, [&]() -> Ports {
-    if (journal.notes.keptLength == 0) {
+    const bool fromTheStart = journal.notes.keptLength == 0;
+    if (fromTheStart) {
       held.truncate(0);
-      recorder.emplace(held, machine, journalHead(), stopped);
     } else {
       held.truncate(journal.notes.keptLength);
       if (!journal.notes.keptEndsLine) held.write("\n");
-      recorder.emplace(held, machine, ScriptWriter::Continuation{}, stopped);
+    }
+    if (recording != nullptr) {
+      if (fromTheStart) {
+        recordingRecorder.emplace(recording->file, machine, recordingHead(), recording->stopped);
+      } else {
+        recording->file.write(held.text());
+        recordingRecorder.emplace(recording->file, machine, ScriptWriter::Continuation{}, recording->stopped);
+      }
+    }
+    const Ports under = recordingRecorder ? recordingRecorder->ports() : machine;
+    if (fromTheStart) {
+      recorder.emplace(held, under, journalHead(), stopped);
+    } else {
+      recorder.emplace(held, under, ScriptWriter::Continuation{}, stopped);
     }
     return recorder->ports();
   });

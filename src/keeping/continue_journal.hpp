@@ -10,13 +10,26 @@
 
 namespace haulaby {
 
+// The file of haulaby --record, which a game is written to besides its journal, and who is told
+// when it stops being written.
+struct Recording {
+  HeldJournal& file;
+  JournalRecorder::Stopped stopped;
+};
+
 // Continues the game of the journal in `held` (its text read as `journal`) on the machine's ports:
 // caught up (see CatchUp), then played on live and written on into the same journal, from the end
 // of its last key (what followed it, the game writes again as it goes on; a journal without a key
 // starts again from its head). Returns at the farewell; or, when the journal does not play the same
 // here, its difference, with the game never shown and the journal as it was. An end forced from
 // outside passes through. `stopped` is told when the journal stops being written.
+//
+// With a `recording`, the game is recorded there too, from the hand-over on: the file gets what the
+// journal keeps of the game so far, then the game goes on in both, so that the recording replays (and
+// continues) as the journal does. Nothing is written there while the game is caught up, so a journal
+// that does not play the same leaves the recording as it was.
 std::optional<JournalDifference> continueJournal(HeldJournal& held, const Journal& journal, const Ports& machine,
-                                                 JournalRecorder::Stopped stopped = {});
+                                                 JournalRecorder::Stopped stopped = {},
+                                                 const Recording* recording = nullptr);
 
 }  // namespace haulaby

@@ -1,6 +1,7 @@
 #include "keeping/kept_game.hpp"
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "flow/play_game.hpp"
@@ -26,6 +27,9 @@ class Notices {
   JournalRecorder::Stopped stopped() {
     return [this](const std::string& why) { tell("The game is no longer being kept: " + why); };
   }
+  JournalRecorder::Stopped recordingStopped() {
+    return [this](const std::string& why) { tell("The recording stopped: " + why); };
+  }
 
  private:
   const KeepingOptions& options_;
@@ -40,20 +44,30 @@ OfferedGame offered(std::string heading, const std::string& text) {
   return {std::move(heading), "Where it stood: " + summary.stood, true};
 }
 
+// The --record file of the options, with who is told when it stops; nothing without one.
+std::optional<Recording> recordingOf(const KeepingOptions& options, Notices& notices) {
+  if (options.recording == nullptr) return std::nullopt;
+  return Recording{*options.recording, notices.recordingStopped()};
+}
+
 // Goes on with the journal; what keeps it from going on, or nothing once the game reached the farewell.
-std::optional<std::string> goOn(HeldJournal& held, const Ports& machine, Notices& notices) {
+std::optional<std::string> goOn(HeldJournal& held, const Ports& machine, const KeepingOptions& options,
+                                Notices& notices) {
   const std::string text = held.text();
   auto read = readJournal(text);
   if (const auto* error = std::get_if<ScriptError>(&read))
     return describeScriptError(*error);
-  const auto difference = continueJournal(held, std::get<Journal>(read), machine, notices.stopped());
+  const std::optional<Recording> recording = recordingOf(options, notices);
+  const auto difference = continueJournal(held, std::get<Journal>(read), machine, notices.stopped(),
+                                          recording ? &*recording : nullptr);
   if (difference) return describeDifference(*difference);
   return std::nullopt;
 }
 
 // The offer of the games cut short, until the player has chosen; whether the program is over (the
 // player quit, or a continued game reached the farewell) rather than to start a new game.
-bool offerGamesCutShort(JournalStore& store, const Ports& machine, Notices& notices, KeptGameResult& result) {
+bool offerGamesCutShort(JournalStore& store, const Ports& machine, const KeepingOptions& options, Notices& notices,
+                        KeptGameResult& result) {
   for (;;) {
     std::vector<KeptJournal> kept = store.kept();
     if (kept.empty()) return false;
@@ -78,7 +92,7 @@ bool offerGamesCutShort(JournalStore& store, const Ports& machine, Notices& noti
         HeldJournal& held = *std::get<std::unique_ptr<HeldJournal>>(taking);
         // A journal that changed since it was described and does not play the same now is offered
         // again, with where it differs.
-        if (goOn(held, machine, notices)) continue;
+        if (goOn(held, machine, options, notices)) continue;
         held.remove();
         return true;
       }
@@ -86,16 +100,21 @@ bool offerGamesCutShort(JournalStore& store, const Ports& machine, Notices& noti
   }
 }
 
-void playNewGame(JournalStore* store, const Ports& machine, Notices& notices) {
-  if (store == nullptr) return playGame(machine);
+void playNewGame(JournalStore* store, const Ports& machine, const KeepingOptions& options, Notices& notices) {
+  // The recording's recorder stands between the machine and the journal's, so that both see each key.
+  std::optional<JournalRecorder> recording;
+  if (options.recording != nullptr)
+    recording.emplace(*options.recording, machine, recordingHead(), notices.recordingStopped());
+  const Ports recorded = recording ? recording->ports() : machine;
+  if (store == nullptr) return playGame(recorded);
   HeldJournalOpening starting = store->startNew();
   if (const auto* failure = std::get_if<std::string>(&starting)) {
     notices.tell("This game is not being kept: " + *failure);
-    return playGame(machine);
+    return playGame(recorded);
   }
   HeldJournal& held = *std::get<std::unique_ptr<HeldJournal>>(starting);
   {
-    JournalRecorder recorder(held, machine, journalHead(), notices.stopped());
+    JournalRecorder recorder(held, recorded, journalHead(), notices.stopped());
     playGame(recorder.ports());
   }
   held.remove();
@@ -107,7 +126,7 @@ KeptGameResult playKeptGame(const Ports& machine, JournalStore* store, const Kee
   KeptGameResult result;
   Notices notices(options, result);
   if (options.continuing != nullptr) {
-    const auto problem = goOn(*options.continuing, machine, notices);
+    const auto problem = goOn(*options.continuing, machine, options, notices);
     if (!problem) return result;
     // Never continued silently: the page says why, and offers a new game; the file stays as it is.
     const OfferChoice choice = offerKeptGames(machine.display, machine.keys,
@@ -116,10 +135,10 @@ KeptGameResult playKeptGame(const Ports& machine, JournalStore* store, const Kee
       result.end = KeptGameEnd::Quit;
       return result;
     }
-  } else if (store != nullptr && offerGamesCutShort(*store, machine, notices, result)) {
+  } else if (store != nullptr && offerGamesCutShort(*store, machine, options, notices, result)) {
     return result;
   }
-  playNewGame(store, machine, notices);
+  playNewGame(store, machine, options, notices);
   return result;
 }
 

@@ -15,7 +15,12 @@ struct KeepingOptions {
   // with openFileToContinue so that a refusal comes before the screen). It is written on, and stays
   // when the game ends through the farewell: it is the player's file.
   HeldJournal* continuing = nullptr;
-  // Told each notice at once, a line each: the journal stopped being written, a new game is not kept.
+  // The file of haulaby --record (opened by the main with openRecordFile): the game played is written
+  // there too, the offer page's keys not, so that it replays as a game; a game continued is written
+  // there whole, what it had been and how it goes on.
+  HeldJournal* recording = nullptr;
+  // Told each notice at once, a line each: the journal or the recording stopped being written, a new
+  // game is not kept.
   std::function<void(const std::string&)> notice;
 };
 

@@ -28,6 +28,13 @@ TEST(CommandLine, ReadsEachOption) {
       {{"--record", "game.txt"}, with([](CommandLine& l) { l.record = "game.txt"; })},
       {{"--record=game.txt"}, with([](CommandLine& l) { l.record = "game.txt"; })},
       {{"--rec", "-"}, with([](CommandLine& l) { l.record = "-"; })},
+      {{"--continue", "journal.txt"}, with([](CommandLine& l) { l.continued = "journal.txt"; })},
+      {{"--cont=game.txt", "--record", "more.txt"}, with([](CommandLine& l) {
+         l.continued = "game.txt";
+         l.record = "more.txt";
+       })},
+      {{"--no-journal"}, with([](CommandLine& l) { l.noJournal = true; })},
+      {{"--no"}, with([](CommandLine& l) { l.noJournal = true; })},
       {{"--help"}, with([](CommandLine& l) { l.help = true; })},
       {{"--version"}, with([](CommandLine& l) { l.version = true; })},
       {{"--mute", "--window", "--record", "a", "--record", "b"}, with([](CommandLine& l) {
@@ -52,6 +59,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLine) {
       {{"--mute", "now"}, "unexpected argument 'now'"},
       {{"--record"}, "--record needs a file name"},
       {{"--record="}, "--record needs a file name"},
+      {{"--continue"}, "--continue needs a file name"},
+      {{"--continue="}, "--continue needs a file name"},
+      {{"--no-journal=yes"}, "--no-journal takes no value"},
       {{"--mute=yes"}, "--mute takes no value"},
       {{"--terminal", "--window"}, "--terminal and --window exclude each other"},
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
@@ -67,9 +77,11 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLine) {
 
 TEST(CommandLine, TheUsageNamesEveryOption) {
   const std::string usage = usageText();
-  EXPECT_TRUE(usage.starts_with(
-      "Usage: haulaby [--terminal | --window] [--mute] [--record FILE] [--help] [--version]\n"));
-  for (const char* option : {"--terminal", "--window", "--mute", "--record FILE", "--help", "--version"})
+  EXPECT_TRUE(usage.starts_with(usageSynopsis()));
+  EXPECT_TRUE(usageSynopsis().starts_with(
+      "Usage: haulaby [--terminal | --window] [--mute] [--record FILE] [--continue FILE] [--no-journal]\n"));
+  for (const char* option :
+       {"--terminal", "--window", "--mute", "--record FILE", "--continue FILE", "--no-journal", "--help", "--version"})
     EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
 }
 

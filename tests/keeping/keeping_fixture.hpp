@@ -64,16 +64,17 @@ inline std::vector<std::string> filesIn(const std::string& folder) {
   return names;
 }
 
-// The journal of the game that this script plays on the virtual machine, and its transcript.
+// The journal of the game that this script plays on the virtual machine (a recording with
+// recordingHead()), and its transcript.
 struct Journaled {
   std::string journal;
   std::string transcript;
 };
-inline Journaled journalOf(const std::string& script) {
+inline Journaled journalOf(const std::string& script, const std::string& head = journalHead()) {
   MemoryJournal journal;
   std::ostringstream transcript;
   playScript(read(script), transcript, [&](const Ports& ports) {
-    JournalRecorder recorder(journal, ports, journalHead());
+    JournalRecorder recorder(journal, ports, head);
     playGame(recorder.ports());
   });
   return {journal.text(), transcript.str()};

@@ -33,19 +33,23 @@ struct Played {
   std::optional<KeptGameResult> result;
 };
 
-Played runKept(const std::string& script, JournalStore* store, const KeepingOptions& options = {}) {
+void playKept(Played& run, const std::string& script, JournalStore* store, const KeepingOptions& options = {}) {
   struct Seen final : Display {
     explicit Seen(Played& run) : run(run) {}
     void present(const Screen& screen, CursorShape) override { run.shown.push_back(test::trimmedRow(screen, 2)); }
     Played& run;
   };
-  Played run;
   Seen seen(run);
   std::ostringstream transcript;
   playScript(read(script), transcript, [&](const Ports& ports) {
     run.result = playKeptGame({seen, ports.keys, ports.clock, ports.audio, ports.random, ports.events}, store, options);
   });
   run.transcript = transcript.str();
+}
+
+Played runKept(const std::string& script, JournalStore* store, const KeepingOptions& options = {}) {
+  Played run;
+  playKept(run, script, store, options);
   return run;
 }
 
@@ -158,6 +162,55 @@ TEST(PlayKeptGame, ContinuesAFileWithoutAskingUnlessItDiffers) {
   EXPECT_EQ(run.shown[0], kOfferHeading);
   EXPECT_EQ(test::fileText(temp / "game.txt"), edited);
   EXPECT_EQ(filesIn(temp / "state/haulaby"), std::vector<std::string>{"journal.txt"});
+}
+
+// --record writes the game played, not the offer page's keys: a new game's recording is the
+// recording of that game alone, and a game continued is recorded whole, what it had been and how it
+// went on, as its journal holds it.
+TEST(PlayKeptGame, TheRecordingHoldsTheGameWhetherNewOrContinued) {
+  test::TempFolder temp;
+  auto store = storeIn(temp.path());
+  runKept(calmGame(2), store.get());
+
+  MemoryJournal continued;
+  KeepingOptions options;
+  options.recording = &continued;
+  runKept("keys c\n" + calmGame(3).substr(calmGame(2).size()), store.get(), options);
+  EXPECT_EQ(continued.text(), test::journalOf(calmGame(3)).journal);
+  EXPECT_EQ(continued.durableText(), continued.text());
+
+  MemoryJournal fresh;
+  options.recording = &fresh;
+  runKept("keys n\n" + calmGame(1), store.get(), options);
+  EXPECT_EQ(fresh.text(), test::journalOf(calmGame(1), recordingHead()).journal);
+  EXPECT_EQ(test::fileText(temp / "haulaby/journal.txt"), test::journalOf(calmGame(1)).journal);
+}
+
+// A recording that cannot be written is told at once, before the game shows the next screen, and the
+// game goes on as it would, kept in its journal all the same.
+TEST(PlayKeptGame, ARecordingThatFailsIsToldAtOnceAndTheGameGoesOn) {
+  test::TempFolder temp;
+  auto store = storeIn(temp.path());
+  Played run;
+  std::optional<std::size_t> screensAtFailure;
+  std::vector<std::size_t> screensAtNotice;
+  MemoryJournal failing({}, [&](std::string_view) {
+    if (!screensAtFailure) screensAtFailure = run.shown.size();
+    return std::optional<std::string>("the disk is full");
+  });
+  KeepingOptions options;
+  options.recording = &failing;
+  options.notice = [&](const std::string& text) {
+    EXPECT_EQ(text, "The recording stopped: the disk is full");
+    screensAtNotice.push_back(run.shown.size());
+  };
+  playKept(run, test::scriptText("closing_farewell_no"), store.get(), options);
+  EXPECT_EQ(run.transcript, test::expectedTranscript("closing_farewell_no"));
+  ASSERT_TRUE(run.result.has_value());
+  EXPECT_EQ(run.result->notices, std::vector<std::string>{"The recording stopped: the disk is full"});
+  ASSERT_TRUE(screensAtFailure.has_value());
+  EXPECT_EQ(screensAtNotice, std::vector<std::size_t>{*screensAtFailure});
+  EXPECT_EQ(filesIn(temp / "haulaby"), std::vector<std::string>{});
 }
 
 // Without a store nothing is written and nothing is offered.
