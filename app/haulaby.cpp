@@ -1,12 +1,8 @@
-// The game on the real machine: the command line, then the terminal or (where SDL2 was found) a window,
-// the sound card, the system clock, and a recorder when the game is to be written down.
-#include <cerrno>
+// The game on the real machine: the command line, the files it keeps and records the game in, then the
+// terminal or (where SDL2 was found) a window, the sound card and the system clock.
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,12 +12,11 @@
 #include "console/forced_end.hpp"
 #include "console/random_generator.hpp"
 #include "console/system_clock.hpp"
-#include "flow/play_game.hpp"
 #include "front_ends.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
 #include "frontends/terminal/standard_error_log.hpp"
 #include "frontends/terminal/terminal_signals.hpp"
-#include "replay/recorder.hpp"
+#include "kept_play.hpp"
 
 // The sound card's output is built only where SDL2 was found; without it the game plays silently
 // (the speaker's timeline keeps the pacing either way).
@@ -49,38 +44,19 @@ std::unique_ptr<AudioOut> openAudio(bool mute) {
   return std::make_unique<SilentAudio>();
 }
 
-// The file a game is recorded to, created before the game starts so that a refusal comes first.
-struct RecordFile {
-  std::string path;
-  std::ofstream out;
+// How a game in the terminal ended: the exit status, or the signal that ended it from outside, by
+// which the process is to end once it has said what it has to say.
+struct TerminalEnding {
+  int status = 0;
+  int signal = 0;
 };
 
-// The game over the ports, written down when a record file is given.
-void play(const Ports& ports, RecordFile* record) {
-  if (record == nullptr) {
-    playGame(ports);
-    return;
-  }
-  Recorder recorder(record->out, "haulaby " HAULABY_VERSION " recorded this game; haulaby-replay FILE plays it again",
-                    ports);
-  playGame(recorder.ports());
-}
-
-// Says so when the record could not be written whole (a full disk, say): a player who sends it with a
-// bug report should know it stops short.
-void checkRecord(RecordFile* record) {
-  if (record == nullptr) return;
-  record->out.close();
-  if (!record->out)
-    std::fprintf(stderr, "haulaby: the record in '%s' is incomplete: it could not be written\n", record->path.c_str());
-}
-
-int playInTerminal(bool mute, RecordFile* record) {
+TerminalEnding playInTerminal(bool mute, const PlayOn& play) {
   SystemClock clock;
   NcursesTerminal::Opening opening = NcursesTerminal::open(clock);
   if (!opening.terminal) {
     std::fprintf(stderr, "haulaby: %s\n", opening.error.c_str());
-    return kCannotStart;
+    return {kCannotStart};
   }
   NcursesTerminal& terminal = *opening.terminal;
   // From here on nothing written to standard error (a sound library complaining from its own
@@ -98,23 +74,19 @@ int playInTerminal(bool mute, RecordFile* record) {
   };
   RandomGenerator random;
   try {
-    play({terminal, terminal, clock, *audio, random}, record);
+    play({terminal, terminal, clock, *audio, random}, terminal);
   } catch (const ForcedEnd&) {
-    // Ended from outside: the terminal is put back, then the process ends by the signal that ended
-    // the game (SIGINT for Ctrl+C typed), so the shell sees what ended it; at once, with nothing
-    // left to wait for, not even the sound device's closing.
+    // Ended from outside: the terminal is put back at once, with nothing left to wait for, not
+    // even the sound device's closing.
     giveBack(false);
-    checkRecord(record);
-    TerminalSignals::endBySignal(terminal.endSignal());
+    return {0, terminal.endSignal()};
   } catch (const std::exception& error) {
     giveBack(true);
     std::fprintf(stderr, "haulaby: internal error: %s\n", error.what());
-    checkRecord(record);
-    return 1;
+    return {1};
   }
   giveBack(true);
-  checkRecord(record);
-  return 0;
+  return {0};
 }
 
 }  // namespace
@@ -123,10 +95,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = parseCommandLine(arguments);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    // The usage line, and where the rest is: a mistyped option should not bury the message.
-    const std::string usage = usageText();
+    // The synopsis, and where the rest is: a mistyped option should not bury the message.
     std::fprintf(stderr, "haulaby: %s\n%sTry 'haulaby --help' for more.\n", error->message.c_str(),
-                 usage.substr(0, usage.find('\n') + 1).c_str());
+                 usageSynopsis().c_str());
     return kBadUsage;
   }
   const CommandLine& line = std::get<CommandLine>(parsed);
@@ -145,21 +116,24 @@ int main(int argc, char** argv) {
   if (frontEnd == FrontEnd::Window && line.frontEnd == FrontEndRequest::Either && !windowBuilt())
     frontEnd = FrontEnd::Terminal;
 
-  std::optional<RecordFile> record;
-  if (line.record) {
-    record.emplace();
-    record->path = *line.record;
-    record->out.open(record->path, std::ios::binary | std::ios::trunc);
-    if (!record->out) {
-      std::fprintf(stderr, "haulaby: cannot create '%s': %s\n", record->path.c_str(), std::strerror(errno));
-      return kCannotStart;
-    }
+  auto opening = openKeptFiles(line);
+  if (const auto* problem = std::get_if<std::string>(&opening)) {
+    std::fprintf(stderr, "haulaby: %s\n", problem->c_str());
+    return kCannotStart;
   }
-  RecordFile* const recordFile = record ? &*record : nullptr;
+  KeptFiles& files = std::get<KeptFiles>(opening);
+  std::vector<std::string> notices;
+  const PlayOn play = [&](const Ports& ports, StatusLine& status) { playKept(ports, status, files, notices); };
   if (frontEnd == FrontEnd::Window) {
-    const int status = playInWindow(line.mute, [recordFile](const Ports& ports) { play(ports, recordFile); });
-    checkRecord(recordFile);
+    const int status = playInWindow(line.mute, play);
+    sayNotices(notices);
     return status;
   }
-  return playInTerminal(line.mute, recordFile);
+  const TerminalEnding ending = playInTerminal(line.mute, play);
+  // What the game said on its status line, said again now that the screen is the shell's.
+  sayNotices(notices);
+  // A game ended from outside ends the process by the signal that ended it (SIGINT for Ctrl+C typed),
+  // so the shell sees what ended it.
+  if (ending.signal != 0) TerminalSignals::endBySignal(ending.signal);
+  return ending.status;
 }

@@ -16,7 +16,7 @@
 
 bool windowBuilt() { return true; }
 
-int playInWindow(bool mute, const std::function<void(const haulaby::Ports&)>& play) {
+int playInWindow(bool mute, const PlayOn& play) {
   using namespace haulaby;
   SystemClock clock;
   // The window first: it takes the signals before SDL's audio could install SDL's own handlers.
@@ -37,7 +37,7 @@ int playInWindow(bool mute, const std::function<void(const haulaby::Ports&)>& pl
   RandomGenerator random;
   int status = 0;
   try {
-    play({window, window, clock, *audio, random});
+    play({window, window, clock, *audio, random}, window);
   } catch (const ForcedEnd&) {
     status = window.exitStatus();
   } catch (const std::exception& error) {
@@ -56,7 +56,7 @@ int playInWindow(bool mute, const std::function<void(const haulaby::Ports&)>& pl
 
 bool windowBuilt() { return false; }
 
-int playInWindow(bool, const std::function<void(const haulaby::Ports&)>&) {
+int playInWindow(bool, const PlayOn&) {
   std::fprintf(stderr, "haulaby: this build has no window: it was made without SDL2 (install libsdl2-dev)\n");
   return 1;
 }

@@ -106,7 +106,10 @@ void playNewGame(JournalStore* store, const Ports& machine, const KeepingOptions
   if (options.recording != nullptr)
     recording.emplace(*options.recording, machine, recordingHead(), notices.recordingStopped());
   const Ports recorded = recording ? recording->ports() : machine;
-  if (store == nullptr) return playGame(recorded);
+  if (store == nullptr) {
+    if (!options.noStore.empty()) notices.tell("This game is not being kept: " + options.noStore);
+    return playGame(recorded);
+  }
   HeldJournalOpening starting = store->startNew();
   if (const auto* failure = std::get_if<std::string>(&starting)) {
     notices.tell("This game is not being kept: " + *failure);

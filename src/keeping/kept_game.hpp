@@ -19,6 +19,9 @@ struct KeepingOptions {
   // there too, the offer page's keys not, so that it replays as a game; a game continued is written
   // there whole, what it had been and how it goes on.
   HeldJournal* recording = nullptr;
+  // Why there is no store although games are to be kept (the state folder cannot be used): a new
+  // game then tells at its start that it is not being kept, and why.
+  std::string noStore;
   // Told each notice at once, a line each: the journal or the recording stopped being written, a new
   // game is not kept.
   std::function<void(const std::string&)> notice;

@@ -219,6 +219,15 @@ TEST(PlayKeptGame, WithoutAStoreTheGameIsPlayedAsItIs) {
   EXPECT_EQ(run.transcript, test::expectedTranscript("closing_farewell_no"));
   ASSERT_TRUE(run.result.has_value());
   EXPECT_EQ(run.result->end, KeptGameEnd::Farewell);
+  EXPECT_TRUE(run.result->notices.empty());
+
+  // Where games are to be kept but cannot be, the game says so, and why.
+  KeepingOptions options;
+  options.noStore = "no folder";
+  const Played unkept = runKept(test::scriptText("closing_farewell_no"), nullptr, options);
+  EXPECT_EQ(unkept.transcript, test::expectedTranscript("closing_farewell_no"));
+  ASSERT_TRUE(unkept.result.has_value());
+  EXPECT_EQ(unkept.result->notices, std::vector<std::string>{"This game is not being kept: no folder"});
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ bool SdlWindow::start(std::string& error) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  picture_.emplace(layoutOf(*surface->format).value_or(pc::kRgbaBytes));
+  const pc::PixelLayout layout = layoutOf(*surface->format).value_or(pc::kRgbaBytes);
+  picture_.emplace(layout);
+  band_.emplace(layout);
 
   signalEvent_ = SDL_RegisterEvents(1);
   if (signalEvent_ == static_cast<std::uint32_t>(-1)) {
@@ -212,6 +214,11 @@ void SdlWindow::present(const Screen& screen, CursorShape cursor) {
   draw(clock_.now());
 }
 
+void SdlWindow::showStatus(std::string_view text) {
+  if (closed_ || !band_->show(text)) return;
+  draw(clock_.now());
+}
+
 SDL_Surface* SdlWindow::drawingSurface(SDL_Surface* windowSurface) {
   const pc::PixelLayout layout = picture_->layout();
   if (layoutOf(*windowSurface->format) == layout) return windowSurface;
@@ -240,8 +247,11 @@ bool SdlWindow::draw(double now) {
     surface_ = window;
     surfaceWidth_ = window->w;
     surfaceHeight_ = window->h;
-    box_ = frameBox(window->w, window->h);
+    const FrameAndBand layout = frameAndBand(window->w, window->h);
+    box_ = layout.frame;
+    bandBox_ = layout.band;
     picture_->resize(box_.width, box_.height);
+    band_->resize(bandBox_.width, bandBox_.height);
   }
   const pc::Rgba border = picture_->borderColour();
   const bool fill = !laidOut || border != filledBorder_;
@@ -253,16 +263,28 @@ bool SdlWindow::draw(double now) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, border.red, border.green, border.blue));
     filledBorder_ = border;
     picture_->invalidate();
+    band_->invalidate();
   }
   const int pitch = surface->pitch / 4;
-  std::uint32_t* first = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(box_.y) * pitch + box_.x;
-  const pc::Rect changed = picture_->render(now, first, pitch);
+  const auto at = [&](const pc::Rect& box) {
+    return static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.y) * pitch + box.x;
+  };
+  const pc::Rect changed = picture_->render(now, at(box_), pitch);
+  const pc::Rect bandChanged = band_->render(picture_->shown().border, at(bandBox_), pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_Rect area{box_.x + changed.x, box_.y + changed.y, changed.width, changed.height};
-  if (fill || putAll) area = {0, 0, window->w, window->h};
-  if (area.w <= 0 || area.h <= 0) return true;
-  if (surface != window) SDL_BlitSurface(surface, &area, window, &area);
-  SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+  SDL_Rect areas[2];
+  int count = 0;
+  if (fill || putAll) {
+    areas[count++] = {0, 0, window->w, window->h};
+  } else {
+    if (!changed.empty()) areas[count++] = {box_.x + changed.x, box_.y + changed.y, changed.width, changed.height};
+    if (!bandChanged.empty())
+      areas[count++] = {bandBox_.x + bandChanged.x, bandBox_.y + bandChanged.y, bandChanged.width, bandChanged.height};
+  }
+  if (count == 0) return true;
+  if (surface != window)
+    for (int i = 0; i < count; ++i) SDL_BlitSurface(surface, &areas[i], window, &areas[i]);
+  SDL_UpdateWindowSurfaceRects(window_, areas, count);
   return true;
 }
 

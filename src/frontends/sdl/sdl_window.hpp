@@ -8,8 +8,10 @@
 #include "console/clock.hpp"
 #include "console/display.hpp"
 #include "console/key_source.hpp"
+#include "console/status_line.hpp"
 #include "frontends/sdl/window_signals.hpp"
 #include "frontends/text_mode/screen_picture.hpp"
+#include "frontends/text_mode/status_band.hpp"
 #include "pc/keyboard_buffer.hpp"
 #include "pc/rasteriser.hpp"
 
@@ -40,7 +42,9 @@ enum class WindowEnd {
 // waking early only for a key, for the window's own events (exposed, resized) and for the next blink
 // of text or cursor while something blinks.
 // Alt+Enter switches full screen. Closing the window, Ctrl+C, SIGINT, SIGTERM and SIGHUP end the run.
-class SdlWindow final : public Display, public KeySource {
+// Under the picture the window keeps the room of one text row for the status line (StatusBand), so
+// that a notice never moves the picture.
+class SdlWindow final : public Display, public KeySource, public StatusLine {
  public:
   struct Options {
     // The window's size in screen units; 0 opens it at the largest whole multiple of the frame that
@@ -62,6 +66,7 @@ class SdlWindow final : public Display, public KeySource {
   std::string pollKey() override;
   void discardTypeAhead() override;
   void waitUntil(double deadline, bool wakeOnKey) override;
+  void showStatus(std::string_view text) override;
 
   // Closes the window and lets go of SDL's video; called again, does nothing.
   void close();
@@ -97,12 +102,14 @@ class SdlWindow final : public Display, public KeySource {
 
   // In the layout of the window's pixels, known once the window is open.
   std::optional<ScreenPicture> picture_;
-  // The window's pixels as last laid out: the surface, its size, where the picture sits in it and the
-  // border colour around it.
+  std::optional<StatusBand> band_;
+  // The window's pixels as last laid out: the surface, its size, where the picture and the band sit
+  // in it and the border colour around them.
   SDL_Surface* surface_ = nullptr;
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
   pc::Rect box_;
+  pc::Rect bandBox_;
   pc::Rgba filledBorder_;
   // Where the window's pixels are not in the picture's layout: a surface in that layout, copied over.
   SDL_Surface* shadow_ = nullptr;

@@ -146,6 +146,7 @@ void NcursesTerminal::readAvailable() {
   const TerminalInput::Requests requests = input_.readAvailable();
   if (requests.interrupt) endWith(TerminalEnd::CtrlC, SIGINT);
   if (requests.suspend) suspendWanted_ = true;
+  if (requests.typed && output_.dismissStatusOverScreen()) draw();
 }
 
 void NcursesTerminal::service() {
@@ -231,6 +232,12 @@ void NcursesTerminal::present(const Screen& screen, CursorShape cursor) {
 
 void NcursesTerminal::draw() {
   if (!closed_) output_.draw();
+}
+
+void NcursesTerminal::showStatus(std::string_view text) {
+  if (closed_ || !output_.keepStatus(text)) return;
+  // Ending: nothing more is shown, as in present.
+  if (signals_.endSignal() == 0) draw();
 }
 
 std::string NcursesTerminal::pollKey() {

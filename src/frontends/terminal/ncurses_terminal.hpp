@@ -9,6 +9,7 @@
 #include "console/display.hpp"
 #include "console/key_source.hpp"
 #include "console/screen.hpp"
+#include "console/status_line.hpp"
 #include "frontends/terminal/terminal_input.hpp"
 #include "frontends/terminal/terminal_output.hpp"
 #include "frontends/terminal/terminal_signals.hpp"
@@ -31,7 +32,10 @@ enum class TerminalEnd { None, CtrlC, Interrupted, Terminated, HungUp, OtherSign
 // message or stopped by Ctrl+Z; the wait returns that much later, so a timed pause is seen for its
 // whole length. This goes beyond what KeySource promises (a return once the deadline has come):
 // every wait of the console, pauses, tone waits and busy pauses alike, is longer by the hidden time.
-class NcursesTerminal final : public Display, public KeySource {
+//
+// The status line stands in the row below the screen where the terminal has more than 25 rows, else
+// over the screen's last row until the player's next key, which gives the game's row back.
+class NcursesTerminal final : public Display, public KeySource, public StatusLine {
  public:
   struct Options {
     int inputFd = 0;
@@ -52,6 +56,7 @@ class NcursesTerminal final : public Display, public KeySource {
   std::string pollKey() override;
   void discardTypeAhead() override;
   void waitUntil(double deadline, bool wakeOnKey) override;
+  void showStatus(std::string_view text) override;
 
   // Puts the terminal back as it was (modes, cursor, the shell's screen); called again, does nothing.
   void close();

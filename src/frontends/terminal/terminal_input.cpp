@@ -68,7 +68,10 @@ TerminalInput::Requests TerminalInput::readAvailable() {
   for (DecodedKey& decoded : decoded_) {
     switch (decoded.kind) {
       // A key that finds the buffer full is dropped, as the PC refused it.
-      case DecodedKey::Kind::Key: queue_.push(std::move(decoded.key)); break;
+      case DecodedKey::Kind::Key:
+        queue_.push(std::move(decoded.key));
+        requests.typed = true;
+        break;
       case DecodedKey::Kind::Interrupt: requests.interrupt = true; break;
       case DecodedKey::Kind::Suspend: requests.suspend = true; break;
       case DecodedKey::Kind::Resize:

@@ -24,6 +24,7 @@ class TerminalInput {
   struct Requests {
     bool interrupt = false;  // Ctrl+C
     bool suspend = false;    // Ctrl+Z
+    bool typed = false;      // a key, kept or dropped
   };
   // Reads every byte there is (up to a limit, so a flood cannot hold the game here) and queues the
   // keys they complete.

@@ -11,6 +11,7 @@
 #include "frontends/terminal/terminal_palette.hpp"
 #include "frontends/terminal/terminfo.hpp"
 #include "frontends/text_mode/blinking.hpp"
+#include "frontends/text_mode/status_text.hpp"
 #include "pc/blink_timing.hpp"
 #include "pc/text_mode_screen.hpp"
 
@@ -65,6 +66,19 @@ void TerminalOutput::keep(const Screen& screen, CursorShape cursor) {
   *shown_ = screen;
   cursor_ = cursor;
   blinking_ = !terminalBlinks_ && hasBlinkingText(screen);
+}
+
+bool TerminalOutput::keepStatus(std::string_view text) {
+  std::string cells = statusCells(text, kColumns);
+  if (cells == status_) return false;
+  status_ = std::move(cells);
+  return true;
+}
+
+bool TerminalOutput::dismissStatusOverScreen() {
+  if (status_.empty() || LINES > kRows) return false;
+  status_.clear();
+  return true;
 }
 
 void TerminalOutput::draw() {
@@ -179,12 +193,34 @@ void TerminalOutput::drawScreen() {
     mvwadd_wchnstr(stdscr, y, left, line, kColumns);
   }
 
+  drawStatus(top, left);
+
   if (cursor_ == CursorShape::Hidden) {
     leaveok(stdscr, TRUE);
   } else {
     leaveok(stdscr, FALSE);
     wmove(stdscr, top + shown_->cursorRow() - 1, left + shown_->cursorColumn() - 1);
   }
+}
+
+// In the border colour, where the border is, or as a bar of it over the screen's last row: it belongs
+// to what is around the game, not to the game.
+void TerminalOutput::drawStatus(int top, int left) {
+  if (status_.empty()) return;
+  const int y = LINES > kRows ? top + kRows : top + kRows - 1;
+  const int border = shown_->borderColor();
+  const TerminalColors colors = terminalColors(statusTextColour(border), border, colors_);
+  attr_t attributes = A_NORMAL;
+  if (colors.bold) attributes |= A_BOLD;
+  if (colors.underline) attributes |= A_UNDERLINE;
+  if (colors.reverse) attributes |= A_REVERSE;
+  cchar_t line[kColumns];
+  for (int c = 0; c < kColumns; ++c) {
+    const Cell cell{static_cast<std::uint8_t>(c < static_cast<int>(status_.size()) ? status_[c] : ' '), 7, 0};
+    const wchar_t text[] = {glyphFor(cell, true), L'\0'};
+    setcchar(&line[c], text, attributes, colorPair(colors.foreground, colors.background), nullptr);
+  }
+  mvwadd_wchnstr(stdscr, y, left, line, kColumns);
 }
 
 wchar_t TerminalOutput::glyphFor(const Cell& cell, bool blinkOn) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/clock.hpp"
 #include "console/display.hpp"
@@ -14,7 +15,9 @@ namespace haulaby {
 // everything around it in the border colour, the 16 PC colours as the terminal has them (and where
 // it has none, attributes that mark what they mark), blinking on the PC's clock, code page 437
 // characters (plain lookalikes where the locale cannot show them), the cursor in the PC's shapes;
-// in a terminal smaller than 80 x 25, the size it needs instead.
+// in a terminal smaller than 80 x 25, the size it needs instead. The status line goes in the row
+// below the screen where the terminal has one; in a terminal of 25 rows it stands over the screen's
+// last row until it is dismissed.
 class TerminalOutput {
  public:
   TerminalOutput(Clock& clock, int fd) : clock_(clock), fd_(fd) {}
@@ -28,6 +31,11 @@ class TerminalOutput {
 
   // Keeps the screen and cursor to show; draw() shows them.
   void keep(const Screen& screen, CursorShape cursor);
+  // Keeps the status line's text (UTF-8; empty clears it); whether it changed. draw() shows it.
+  bool keepStatus(std::string_view text);
+  // Takes the status line away where it stands over the screen (the player typed a key: what the game
+  // showed there is the player's again); whether it did.
+  bool dismissStatusOverScreen();
   // Draws what is kept (nothing before the first keep), or the too-small message.
   void draw();
   bool tooSmall() const;
@@ -44,6 +52,7 @@ class TerminalOutput {
  private:
   void drawTooSmall();
   void drawScreen();
+  void drawStatus(int top, int left);
   void setCursorShape(CursorShape shape);
   void put(const char* terminfoString);
   short colorPair(int foreground, int background);
@@ -69,6 +78,7 @@ class TerminalOutput {
   CursorShape cursor_ = CursorShape::Hidden;
   bool blinking_ = false;
   bool drawnBlinkOn_ = true;
+  std::string status_;  // code page 437, one screen row at most
 };
 
 }  // namespace haulaby

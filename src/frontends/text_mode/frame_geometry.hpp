@@ -17,10 +17,26 @@ pc::Rect frameBox(int width, int height);
 // The height of the 4:3 frame of this width, to the nearest pixel.
 int frameHeightFor(int width);
 
+// The height of the status band under a frame this high: one text row of the frame (16 of its 416
+// rows), to the nearest pixel.
+int statusBandHeightFor(int frameHeight);
+
+// Where a window puts the frame and the status band under it (see status_band.hpp).
+struct FrameAndBand {
+  pc::Rect frame;
+  pc::Rect band;
+  bool operator==(const FrameAndBand&) const = default;
+};
+
+// In an area of width x height pixels: the largest 4:3 frame that leaves room under it for its band,
+// as wide as the frame, the two centred together; the rest is the front end's to fill with the border
+// colour.
+FrameAndBand frameAndBand(int width, int height);
+
 // The size a window opens at on a desktop whose usable area is usableWidth x usableHeight: the largest
 // whole multiple of the 4:3 frame within about 80 % of that area, so that each frame pixel is as wide as
-// a whole number of screen pixels. On a desktop too small for one frame, the largest 4:3 size within
-// that 80 %.
+// a whole number of screen pixels, with its status band under it within the usable area. On a desktop
+// too small for one frame, the largest 4:3 frame with its band within that 80 %.
 pc::Rect initialWindowSize(int usableWidth, int usableHeight);
 
 }  // namespace haulaby

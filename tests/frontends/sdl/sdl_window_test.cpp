@@ -49,11 +49,14 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
-  void open(int width, int height) {
+  // A window of width x height.
+  void openWindow(int width, int height) {
     SdlWindow::Opening opening = SdlWindow::open(clock_, {width, height});
     ASSERT_TRUE(opening.window) << opening.error;
     window_ = std::move(opening.window);
   }
+  // A window whose picture is width x height: as high again as its status band, which goes under it.
+  void open(int width, int height) { openWindow(width, height + statusBandHeightFor(height)); }
 
   SDL_Surface* surface() { return SDL_GetWindowSurface(SDL_GetWindowFromID(window_->windowId())); }
 
@@ -145,10 +148,10 @@ TEST_F(WindowTest, ShowsTheRasterisersFrameStretchedToFourByThree) {
 
   Rasteriser expected;
   expected.draw(textModeOf(screen, CursorShape::Hidden), {});
-  int width = 0, height = 0;
-  const std::vector<Rgba> pixels = shown(width, height);
-  ASSERT_EQ(width, 1600);
-  ASSERT_EQ(height, 1200);
+  int width = 0, windowHeight = 0;
+  const std::vector<Rgba> pixels = shown(width, windowHeight);
+  ASSERT_EQ(frameAndBand(width, windowHeight).frame, (pc::Rect{0, 0, 1600, 1200}));
+  const int height = 1200;
   int mismatches = 0;
   for (int y = 0; y < Rasteriser::kHeight; ++y) {
     const int windowY = (2 * y + 1) * height / (2 * Rasteriser::kHeight);
@@ -161,16 +164,20 @@ TEST_F(WindowTest, ShowsTheRasterisersFrameStretchedToFourByThree) {
   EXPECT_EQ(mismatches, 0);
 }
 
-// At a size of another shape, the 4:3 frame is centred and the rest of the window has the border colour.
+// At a size of another shape, the 4:3 frame is centred with its band and the rest of the window has the
+// border colour, the band too while there is no status.
 TEST_F(WindowTest, FillsTheSpaceAroundTheFrameWithTheBorderColour) {
   const Rgba border = pc::vgaColour(10);
   const Rgba paper = pc::vgaColour(1);
   for (const auto& [width, height] : {std::pair{801, 500}, std::pair{500, 801}}) {
-    open(width, height);
+    openWindow(width, height);
     window_->present(titleLikeScreen(), CursorShape::Hidden);
     int w = 0, h = 0;
     const std::vector<Rgba> pixels = shown(w, h);
-    const pc::Rect box = frameBox(w, h);
+    const FrameAndBand layout = frameAndBand(w, h);
+    const pc::Rect box = layout.frame;
+    for (int y = layout.band.y; y < h; ++y)
+      ASSERT_EQ(pixels[y * w + box.x + box.width / 2], border) << width << "x" << height << " at y " << y;
     // The text starts past the frame's band of 8 of its 736 x 416 pixels; a blank cell of row 12 shows paper.
     const int textLeft = box.x + (8 * box.width + 735) / 736;
     const int textTop = box.y + (8 * box.height + 415) / 416;
@@ -186,6 +193,48 @@ TEST_F(WindowTest, FillsTheSpaceAroundTheFrameWithTheBorderColour) {
     EXPECT_EQ(pixels[middleY * w + middleX], paper) << width << "x" << height;
     window_.reset();
   }
+}
+
+// The status line stands in the band under the picture, in the colour that reads on the border colour,
+// and costs only the band: the picture is not drawn again for it, nor the band for the same text.
+TEST_F(WindowTest, ShowsTheStatusInTheBandUnderThePicture) {
+  const Rgba red{255, 0, 0, 255};
+  open(736, 552);
+  window_->present(titleLikeScreen(), CursorShape::Hidden);  // a light green border: black text
+  paintRed();
+  window_->showStatus("The game is no longer being kept: cannot write");
+  int w = 0, h = 0;
+  std::vector<Rgba> pixels = shown(w, h);
+  const pc::Rect band = frameAndBand(w, h).band;
+  ASSERT_EQ(band, (pc::Rect{0, 552, 736, 21}));
+  long ink = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgba colour = pixels[static_cast<std::size_t>(y) * w + x];
+      if (y < band.y) {
+        ASSERT_EQ(colour, red) << "the picture was drawn again for the status, at " << x << ", " << y;
+      } else {
+        ASSERT_NE(colour, red) << "the band was not drawn whole, at " << x << ", " << y;
+        if (colour == pc::vgaColour(0)) ++ink;
+      }
+    }
+  }
+  EXPECT_GT(ink, 400) << "too little of the text in black";
+  // The text's first cell starts after the frame's band of 8 pixels, as the picture's does.
+  for (int y = band.y; y < h; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(pixels[static_cast<std::size_t>(y) * w + x], pc::vgaColour(10));
+
+  paintRed();
+  window_->showStatus("The game is no longer being kept: cannot write");
+  window_->present(titleLikeScreen(), CursorShape::Hidden);
+  pixels = shown(w, h);
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), red), static_cast<long>(pixels.size()))
+      << "the same status or screen was drawn again";
+
+  window_->showStatus("");
+  pixels = shown(w, h);
+  for (int y = band.y; y < h; ++y)
+    for (int x = 0; x < w; ++x) ASSERT_EQ(pixels[static_cast<std::size_t>(y) * w + x], pc::vgaColour(10));
 }
 
 // The clock put at the start of a visible phase of the cursor, which ends at the time returned.
@@ -221,7 +270,7 @@ TEST_F(WindowTest, DrawsAgainOnlyWhatChanged) {
     // The cursor's cell, as the window shows it: 9 x 16 frame pixels at the window's scale, and the
     // pixels its edges fall in.
     const double scaleX = double(w) / Rasteriser::kWidth;
-    const double scaleY = double(h) / Rasteriser::kHeight;
+    const double scaleY = double(height) / Rasteriser::kHeight;
     const long cellArea = std::lround((9 * scaleX + 2) * (16 * scaleY + 2));
     const long drawn = static_cast<long>(pixels.size()) - std::count(pixels.begin(), pixels.end(), red);
     EXPECT_GT(drawn, 9 * 16 * scaleX * scaleY) << width << " x " << height;
@@ -253,7 +302,7 @@ TEST_F(WindowTest, DrawsEveryStrokeWithTheSameWeight) {
     int line;          // the stroke's scan line in the cell, or -1 for a vertical stroke
     int column;        // the stroke's first column in the cell, for a vertical one
     int width;         // its width in frame pixels
-    int windowWidth, windowHeight;
+    int pictureWidth, pictureHeight;
   };
   const Case cases[] = {
       {0xC4, 7, 0, 1, 736, 552},  // ─ on every row
@@ -263,7 +312,7 @@ TEST_F(WindowTest, DrawsEveryStrokeWithTheSameWeight) {
       {0xB3, -1, 3, 2, 600, 450}, // │ in every column
   };
   for (const Case& c : cases) {
-    open(c.windowWidth, c.windowHeight);
+    open(c.pictureWidth, c.pictureHeight);
     Screen screen;
     screen.setColors(15, 0, 0);
     screen.clear();
@@ -276,7 +325,7 @@ TEST_F(WindowTest, DrawsEveryStrokeWithTheSameWeight) {
     int w = 0, h = 0;
     const std::vector<Rgba> pixels = shown(w, h);
     const bool across = c.line >= 0;
-    const int length = across ? h : w;
+    const int length = across ? c.pictureHeight : w;
     const double scale = double(length) / (across ? Rasteriser::kHeight : Rasteriser::kWidth);
     const double expected = 255.0 * c.width * scale;
     const int count = across ? kRows : kColumns - 1;
@@ -290,7 +339,7 @@ TEST_F(WindowTest, DrawsEveryStrokeWithTheSameWeight) {
         weight += across ? pixels[static_cast<std::size_t>(at) * w + w / 2].red
                          : pixels[static_cast<std::size_t>(h / 2) * w + at].red;
       EXPECT_NEAR(weight, expected, 3.0) << std::hex << int{c.character} << std::dec << " stroke " << i << " at "
-                                         << c.windowWidth << " x " << c.windowHeight;
+                                         << c.pictureWidth << " x " << c.pictureHeight;
     }
     window_.reset();
   }
