@@ -30,8 +30,13 @@ bool CatchUp::isLive() {
 void CatchUp::handOver() {
   // Once only: a hand-over that throws (a summary stops there) leaves the game muted as it unwinds.
   handedOver_ = true;
-  offset_ = virtualClock_.now() - machine_.clock.now();
   live_.emplace(handOver_());
+}
+
+void CatchUp::show() {
+  if (shown_) return;
+  shown_ = true;
+  offset_ = virtualClock_.now() - machine_.clock.now();
   if (ConsoleEvents* events = live_->events) {
     if (screen_ != nullptr) events->consoleOpened(*screen_);
     if (lastRead_) events->readBegins(*lastRead_);
@@ -79,7 +84,10 @@ void CatchUp::checkAllDrawn() {
 }
 
 std::string CatchUp::KeysPort::pollKey() {
-  if (c_.isLive()) return c_.live_->keys.pollKey();
+  if (c_.isLive()) {
+    c_.show();
+    return c_.live_->keys.pollKey();
+  }
   c_.checkAllDrawn();
   std::string key = c_.journalKeys_.pollKey();
   if (!key.empty()) ++c_.keysRead_;
@@ -96,11 +104,13 @@ void CatchUp::KeysPort::discardTypeAhead() {
 }
 
 void CatchUp::KeysPort::waitUntil(double deadline, bool wakeOnKey) {
-  if (c_.isLive()) {
-    c_.live_->keys.waitUntil(c_.onMachineClock(deadline), wakeOnKey);
-  } else {
+  if (!c_.isLive() || (!c_.shown_ && !wakeOnKey)) {
+    // A wait that no key can end is no read: after the hand-over it still passes unseen.
     c_.journalKeys_.waitUntil(deadline, wakeOnKey);
+    return;
   }
+  c_.show();
+  c_.live_->keys.waitUntil(c_.onMachineClock(deadline), wakeOnKey);
 }
 
 float CatchUp::RandomPort::next() {
@@ -120,25 +130,25 @@ void CatchUp::RandomPort::seed(std::int16_t value) {
 }
 
 double CatchUp::ClockPort::now() {
-  const double now = c_.isLive() ? c_.machine_.clock.now() + c_.offset_ : c_.virtualClock_.now();
+  const double now = c_.shown_ ? c_.machine_.clock.now() + c_.offset_ : c_.virtualClock_.now();
   if (now > last_) last_ = now;
   return last_;
 }
 
 double CatchUp::ClockPort::timeOfDay() {
-  return c_.isLive() ? c_.machine_.clock.timeOfDay() : c_.virtualClock_.timeOfDay();
+  return c_.shown_ ? c_.machine_.clock.timeOfDay() : c_.virtualClock_.timeOfDay();
 }
 
 void CatchUp::DisplayPort::present(const Screen& screen, CursorShape cursor) {
-  if (c_.isLive()) c_.live_->display.present(screen, cursor);
+  if (c_.shown_) c_.live_->display.present(screen, cursor);
 }
 
 void CatchUp::AudioPort::play(int frequency, int lengthIn32ndTicks) {
-  if (c_.isLive()) c_.live_->audio.play(frequency, lengthIn32ndTicks);
+  if (c_.shown_) c_.live_->audio.play(frequency, lengthIn32ndTicks);
 }
 
 void CatchUp::AudioPort::stop() {
-  if (c_.isLive()) c_.live_->audio.stop();
+  if (c_.shown_) c_.live_->audio.stop();
 }
 
 void CatchUp::EventsPort::consoleOpened(const Screen& screen) {

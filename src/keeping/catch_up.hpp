@@ -29,10 +29,13 @@ inline constexpr std::string_view kJournalDiffers = "the journal does not play t
 // caught up: the journal's keys (its idle reads too) on the virtual clock, with nothing shown or
 // heard; every draw comes from the machine's own random source, seeded as the game was seeded when
 // the journal was written, and is compared with the journal's value; each screen check is compared
-// with the screen. Then comes the hand-over: from there on the ports that `handOver` gives (the
-// machine's, with a journal recorder around them, say), on a steady time that goes on from the
-// virtual one, never back; their observers hear of the console as it stands. The next wait of the
-// console shows the player the screen reached.
+// with the screen. Then comes the hand-over: from there on the game draws from and is written to the
+// ports that `handOver` gives (the machine's, with a journal recorder around them, say). What the
+// game did after that last key, up to its next read of the keyboard (the pauses and tunes of the
+// answer, say), it does again, still unseen and unheard on the virtual clock; at that read the player
+// sees the game: the ports that `handOver` gave take over, on a steady time that goes on from the
+// virtual one, never back, and their observers hear of the console as it stands. The console's wait
+// there shows the player the screen they last saw.
 //
 // A draw or a check that does not hold during the catch-up stops the game with ForcedEnd
 // (kJournalDiffers) and keeps the difference; so does a journal written by haulaby in which the game
@@ -52,6 +55,8 @@ class CatchUp final : private DirectiveListener {
   Ports ports() { return {display_, keys_, clock_, audio_, random_, &events_}; }
   // Whether the game has been handed over to the live ports.
   bool live() const { return live_.has_value(); }
+  // Whether the player sees it: since its first read of the keyboard after the hand-over.
+  bool shown() const { return shown_; }
   const std::optional<JournalDifference>& difference() const { return difference_; }
 
  private:
@@ -119,13 +124,15 @@ class CatchUp final : private DirectiveListener {
     void screenScrolled() override;
 
    private:
-    ConsoleEvents* live() const { return c_.live_ ? c_.live_->events : nullptr; }
+    ConsoleEvents* live() const { return c_.shown_ ? c_.live_->events : nullptr; }
     CatchUp& c_;
   };
 
   // Hands over once the journal's last key has been read; whether the game is live.
   bool isLive();
   void handOver();
+  // At the first read of the keyboard after the hand-over: the player sees the game from here on.
+  void show();
   // The deadline of the steady time as the machine's clock reads it, never a moment early.
   double onMachineClock(double deadline) const;
   void directiveBegins(std::string_view directive) override;
@@ -144,7 +151,8 @@ class CatchUp final : private DirectiveListener {
   VirtualKeys journalKeys_;
   bool handedOver_ = false;
   std::optional<Ports> live_;
-  double offset_ = 0;  // steady time minus the machine's clock, from the hand-over
+  bool shown_ = false;
+  double offset_ = 0;  // steady time minus the machine's clock, once shown
   const Screen* screen_ = nullptr;
   std::optional<ReadRequest> lastRead_;
   std::size_t keysRead_ = 0;

@@ -69,6 +69,17 @@ std::string afterDirective(const std::string& transcript, std::size_t directive)
   return text.substr(at);
 }
 
+// What a transcript holds from the game's first read of the keyboard after its key directive number
+// `directive`: the screen before the next directive, or at the end, and all that follows.
+std::string fromTheNextRead(const std::string& transcript, std::size_t directive) {
+  const std::string after = afterDirective(transcript, directive);
+  for (std::size_t at = after.find("=== screen "); at != std::string::npos; at = after.find("=== screen ", at + 1)) {
+    const bool pause = after.compare(at, 24, "=== screen before pause ") == 0;
+    if (!pause) return after.substr(at);
+  }
+  return {};
+}
+
 // Where two texts part, or nothing: the first line that differs, with its number.
 std::string firstDifference(const std::string& actual, const std::string& expected) {
   std::istringstream a(actual), e(expected);
@@ -120,7 +131,8 @@ std::string goOn(const Journal& journal, LiveRest& live) {
 }
 
 // A journal cut after any answer that ends with Enter goes on to the very transcript of the whole
-// script: every screen, tone and pause after the hand-over, at the same moments of the steady time.
+// script: what the game did after that answer passes unseen, and from its next read of the keyboard
+// every screen, tone and pause is the script's, at the same moments of the steady time.
 TEST(CatchUp, AJournalCutAfterAnAnswerGoesOnAsTheWholeScriptDid) {
   for (const char* name : {"trip_middle_route", "road_truck_stop_rest", "road_jail_next_trip", "closing_farewell_yes"}) {
     SCOPED_TRACE(name);
@@ -146,7 +158,7 @@ TEST(CatchUp, AJournalCutAfterAnAnswerGoesOnAsTheWholeScriptDid) {
       ASSERT_FALSE(cut.empty());
       LiveRest live(script, through[directive], draws);
       EXPECT_EQ(firstDifference(withoutScreenNumbers(goOn(readOrFailJournal(cut), live)),
-                                afterDirective(test::expectedTranscript(name), directive + 1)),
+                                fromTheNextRead(test::expectedTranscript(name), directive + 1)),
                 "");
       ++cuts;
     }
