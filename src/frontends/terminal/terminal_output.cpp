@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <curses.h>
 #include <cwchar>
+#include <vector>
 #include <term.h>
 
 #include "console/cp437.hpp"
@@ -69,7 +70,7 @@ void TerminalOutput::keep(const Screen& screen, CursorShape cursor) {
 }
 
 bool TerminalOutput::keepStatus(std::string_view text) {
-  std::string cells = statusCells(text, kColumns);
+  std::string cells = statusCells(text, kLongestStatus);
   if (cells == status_) return false;
   status_ = std::move(cells);
   return true;
@@ -204,23 +205,25 @@ void TerminalOutput::drawScreen() {
 }
 
 // In the border colour, where the border is, or as a bar of it over the screen's last row: it belongs
-// to what is around the game, not to the game.
+// to what is around the game, not to the game. Below the screen it may run on to the terminal's edge.
 void TerminalOutput::drawStatus(int top, int left) {
   if (status_.empty()) return;
-  const int y = LINES > kRows ? top + kRows : top + kRows - 1;
+  const bool below = LINES > kRows;
+  const int y = below ? top + kRows : top + kRows - 1;
+  const int width = below ? std::max(kColumns, std::min(COLS - left, static_cast<int>(status_.size()))) : kColumns;
   const int border = shown_->borderColor();
   const TerminalColors colors = terminalColors(statusTextColour(border), border, colors_);
   attr_t attributes = A_NORMAL;
   if (colors.bold) attributes |= A_BOLD;
   if (colors.underline) attributes |= A_UNDERLINE;
   if (colors.reverse) attributes |= A_REVERSE;
-  cchar_t line[kColumns];
-  for (int c = 0; c < kColumns; ++c) {
+  std::vector<cchar_t> line(static_cast<std::size_t>(width));
+  for (int c = 0; c < width; ++c) {
     const Cell cell{static_cast<std::uint8_t>(c < static_cast<int>(status_.size()) ? status_[c] : ' '), 7, 0};
     const wchar_t text[] = {glyphFor(cell, true), L'\0'};
     setcchar(&line[c], text, attributes, colorPair(colors.foreground, colors.background), nullptr);
   }
-  mvwadd_wchnstr(stdscr, y, left, line, kColumns);
+  mvwadd_wchnstr(stdscr, y, left, line.data(), width);
 }
 
 wchar_t TerminalOutput::glyphFor(const Cell& cell, bool blinkOn) const {

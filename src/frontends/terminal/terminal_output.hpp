@@ -78,7 +78,9 @@ class TerminalOutput {
   CursorShape cursor_ = CursorShape::Hidden;
   bool blinking_ = false;
   bool drawnBlinkOn_ = true;
-  std::string status_;  // code page 437, one screen row at most
+  // Code page 437; more than a screen row only where the row below the screen is wider.
+  static constexpr std::size_t kLongestStatus = 512;
+  std::string status_;
 };
 
 }  // namespace haulaby

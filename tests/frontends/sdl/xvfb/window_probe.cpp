@@ -5,6 +5,8 @@
 //   window_probe size WINDOW                 prints "WIDTH HEIGHT"
 //   window_probe pixel WINDOW X Y            prints the colour at (X, Y) as RRGGBB
 //   window_probe count WINDOW X Y W H RRGGBB prints how many pixels of the rectangle have that colour
+//   window_probe digest WINDOW               prints a digest of all its pixels, the same for the same picture
+//   window_probe save WINDOW FILE            writes its pixels to FILE as a PPM picture, for a person to see
 //   window_probe close WINDOW                asks the window to close (WM_DELETE_WINDOW)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -14,7 +16,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -123,6 +127,23 @@ int main(int argc, char** argv) {
     for (int y = std::max(0, y0); y < std::min(height, y0 + h); ++y)
       for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x) count += colourAt(image, x, y) == wanted;
     std::printf("%ld\n", count);
+  } else if (command == "digest") {
+    // FNV-1a over the colours row by row.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) hash = (hash ^ colourAt(image, x, y)) * 1099511628211ull;
+    std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+  } else if (command == "save" && argc == 4) {
+    std::ofstream out(argv[3], std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const unsigned long colour = colourAt(image, x, y);
+        const char rgb[3] = {static_cast<char>(colour >> 16), static_cast<char>(colour >> 8), static_cast<char>(colour)};
+        out.write(rgb, 3);
+      }
+    }
+    if (!out) return fail("cannot write the picture");
   } else {
     return fail("unknown command or wrong arguments");
   }
