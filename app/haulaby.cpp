@@ -1,5 +1,6 @@
 // The game on the real machine: the command line, the files it keeps and records the game in, then the
 // terminal or (where SDL2 was found) a window, the sound card and the system clock.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
   if (frontEnd == FrontEnd::Window && line.frontEnd == FrontEndRequest::Either && !windowBuilt())
     frontEnd = FrontEnd::Terminal;
 
+  // A file that grows past the size limit of the process (ulimit -f) would end the game by SIGXFSZ,
+  // leaving the terminal broken; ignored, the write fails instead, which the journal and the recording
+  // say at once, and the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
   auto opening = openKeptFiles(line);
   if (const auto* problem = std::get_if<std::string>(&opening)) {
     std::fprintf(stderr, "haulaby: %s\n", problem->c_str());

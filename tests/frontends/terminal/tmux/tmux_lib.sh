@@ -168,10 +168,10 @@ wakeups() {
   echo "$total"
 }
 
-# expect_status N: the program ended with status N within 2 seconds
+# expect_status N [SECONDS]: the program ended with status N within 2 seconds (or SECONDS)
 expect_status() {
-  local waited=0
-  while [ ! -s "$WORK/status" ] && [ "$waited" -lt 20 ]; do
+  local waited=0 limit=${2:-2}
+  while [ ! -s "$WORK/status" ] && [ "$waited" -lt $((limit * 10)) ]; do
     sleep 0.1
     waited=$((waited + 1))
   done

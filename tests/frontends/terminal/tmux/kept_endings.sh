@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A game cut short in a real terminal goes on where it was, whatever ended it: from a kept journal at
+# the third dashboard, C at the offer, a speed typed but not yet entered, then the game ended by
+# Ctrl+C, SIGTERM, SIGSEGV or its pane closed. Started again, the offer is there, and C shows exactly
+# the screen of before, the typed speed and the cursor after it; the keys played on give what the game
+# played without the break gives. A game ended through the farewell leaves no journal.
+. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/record_lib.sh"
+. "$(dirname "$0")/kept_lib.sh"
+GAME=$1
+REPLAY=$2
+
+for ending in "Ctrl+C:130:keys C-c" "SIGTERM:143:kill -TERM \$pid" "SIGSEGV:139:kill -SEGV \$pid" \
+              "the pane closed::t kill-pane -t game"; do
+  name=${ending%%:*}
+  rest=${ending#*:}
+  status=${rest%%:*}
+  end=${rest#*:}
+  echo "--- ended by $name"
+  keep_journal "$THIRD_DASHBOARD"
+  again "$GAME --mute"
+  continue_at_offer || finish
+  wait_for_row 8 "How fast do you wish to go (20-100)?" 5 || finish
+  keys -l 55
+  wait_for_row 8 "How fast do you wish to go (20-100)? 55" 5 || finish
+  seen >"$WORK/before"
+  shown_screen >"$WORK/before.text"
+  ended_by "$end" || finish
+  if [ -n "$status" ]; then
+    expect_status "$status"
+    expect_sane_terminal
+  fi
+  [ -f "$JOURNAL" ] || { fail "ended by $name, the journal is gone"; finish; }
+  # The journal plays as one game to the screen the player saw.
+  journal_replays_to "$WORK/before.text"
+
+  again "$GAME --mute"
+  wait_for "A game that was cut short" 10 || finish
+  wait_for "$THIRD_DASHBOARD_STOOD" 1
+  continue_at_offer || finish
+  sees_again "$WORK/before"
+  if [ "$name" = Ctrl+C ]; then
+    # Played on, the game is the one played without the break: the leg to a truck stop, and N.
+    keys Enter
+    wait_for "Truck stop ahead.  Do you want to stop (Y or N)?" 15 || finish
+    keys n
+    wait_for "Do you want to stop (Y or N)? n" 5 || finish
+    wait_for_last_row "How fast do you wish to go (20-100)?" 5 || finish
+    shown_screen >"$WORK/after"
+    keys C-c
+    expect_status 130
+    journal_replays_to "$WORK/after"
+    printf '%sline 55\nkeys n\n' "$THIRD_DASHBOARD" >"$WORK/unbroken.script"
+    replays_to "$WORK/unbroken.script" "$WORK/after"
+  fi
+done
+
+# The farewell ends the game as it ends for a player, and its journal goes: a game whose truck
+# crashed, N to starting over, and N at the farewell.
+echo "--- the farewell"
+keep_journal 'clock 09:00:01
+keys \s
+line no
+keys 2
+line 40000
+keys n
+keys m
+line 100
+line 100
+line 100
+keys n
+line 100
+keys n
+line 100
+keys n
+line 100
+keys n
+'
+again "$GAME --mute"
+continue_at_offer || finish
+wait_for "Press (Y) if you want to play again-(N) if not..." 5 || finish
+keys n
+wait_for "Glad you played the game!!!" 5
+expect_status 0 10
+expect_sane_terminal
+leftover=$(ls -A "$WORK/state/haulaby" | grep -vx stderr.log)
+[ -z "$leftover" ] || fail "the farewell left in the state folder: $leftover"
+finish
