@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's cost while the game waits at a line prompt, its cursor blinking: the share of a core the
 # game takes (its CPU time from /proc over the stretch) and how often it wakes, in a window of
-# 736 x 552 (where it opens on a 1280 x 1024 desktop) and of 3840 x 2160 (a 4K screen filled), each on
+# 736 x 573 (where it opens on a 1280 x 1024 desktop: the 736 x 552 picture and its status band) and of 3840 x 2160 (a 4K screen filled), each on
 # a private X server (Xvfb). A blink changes one cell, so both should cost the same.
 #
 #   bench/window_bench.sh [seconds]        (20 by default; needs build/haulaby and window_probe:
@@ -52,5 +52,5 @@ measure() (
   [ "$FAILURES" -eq 0 ] || finish
 )
 
-measure 1280x1024 736 552
+measure 1280x1024 736 573
 measure 3840x2160 3840 2160

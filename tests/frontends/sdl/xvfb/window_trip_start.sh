@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The game in a window on a real X server: opened at one 4:3 frame on a 1280 x 1024 desktop, the title
-# in yellow on blue inside the border colour all round, no wake-ups at a key wait, only the cursor's
-# blinks at a line prompt, typed through to the first dashboard, and closed by the window's close
-# button (WM_DELETE_WINDOW) with status 0.
+# The game in a window on a real X server: opened at one 4:3 frame with its status band on a 1280 x
+# 1024 desktop, the title in yellow on blue inside the border colour all round (the empty band too), no
+# wake-ups at a key wait, only the cursor's blinks at a line prompt, typed through to the first
+# dashboard, and closed by the window's close button (WM_DELETE_WINDOW) with status 0.
 . "$(dirname "$0")/xvfb_lib.sh"
 
 start_display
 start_game --window
 find_window || finish
-# 80 % of 1280 x 1024 holds one 736 x 552 frame (the 736 x 416 frame at 4:3) and not two.
-[ "$WIDTH x $HEIGHT" = "736 x 552" ] || fail "the window opened at $WIDTH x $HEIGHT, not 736 x 552"
+# 80 % of 1280 x 1024 holds one 736 x 552 frame (the 736 x 416 frame at 4:3) and not two, and the
+# status band of 21 under it.
+[ "$WIDTH x $HEIGHT" = "736 x 573" ] || fail "the window opened at $WIDTH x $HEIGHT, not 736 x 573"
+[ "$BOX_X $BOX_Y $BOX_W $BOX_H $BAND_Y $BAND_H" = "0 0 736 552 552 21" ] ||
+  fail "the frame is laid out at $BOX_X $BOX_Y $BOX_W $BOX_H with its band at $BAND_Y $BAND_H"
 
 # The title's prompt (row 22, yellow) shows once its tune has played.
 wait_for_colour 22 FFFF55 90 || finish

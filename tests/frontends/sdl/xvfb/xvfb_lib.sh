@@ -48,11 +48,12 @@ start_display() {
   unset WAYLAND_DISPLAY
 }
 
-# start_game ARGUMENTS...: the game, standard input not a terminal, no sound device asked for.
+# start_game ARGUMENTS...: the game, standard input not a terminal, no sound device asked for, what it
+# keeps (its journals) in the test's own state folder.
 start_game() {
   rm -f "$WORK/status" "$WORK/pid" "$WORK/err"
   (
-    sh -c 'echo $$ >"$0/pid"; exec env SDL_AUDIODRIVER=haulaby-test-none "$@" </dev/null >"$0/out" 2>"$0/err"' \
+    sh -c 'echo $$ >"$0/pid"; exec env SDL_AUDIODRIVER=haulaby-test-none XDG_STATE_HOME="$0/state" "$@" </dev/null >"$0/out" 2>"$0/err"' \
       "$WORK" "$GAME" "$@"
     echo "$?" >"$WORK/status"
   ) &
@@ -61,16 +62,39 @@ start_game() {
   GAME_PID=$(cat "$WORK/pid")
 }
 
-# find_window: WINDOW, the game's window, and the 4:3 box the frame fills in it (as the game computes it).
+# box_in WIDTH HEIGHT: BOX_W x BOX_H, the largest 4:3 box in an area of that size.
+box_in() {
+  if [ $(($1 * 3)) -ge $(($2 * 4)) ]; then
+    BOX_H=$2 BOX_W=$((($2 * 8 + 3) / 6))
+    [ "$BOX_W" -gt "$1" ] && BOX_W=$1
+  else
+    BOX_W=$1 BOX_H=$((($1 * 6 + 4) / 8))
+    [ "$BOX_H" -gt "$2" ] && BOX_H=$2
+  fi
+}
+
+# The height of the status band under a frame this high: one text row of it.
+band_for() { echo $((($1 * 16 + 208) / 416)); }
+
+# find_window: WINDOW, the game's window, the 4:3 box the frame fills in it and the status band under
+# it (BAND_Y, BAND_H), as the game lays them out: the largest frame that leaves its band room.
 find_window() {
   WINDOW=$("$PROBE" find Haulaby 20) || { fail "no window titled Haulaby appeared"; return 1; }
   read -r WIDTH HEIGHT <<<"$("$PROBE" size "$WINDOW")"
-  if [ $((WIDTH * 3)) -ge $((HEIGHT * 4)) ]; then
-    BOX_H=$HEIGHT BOX_W=$(((HEIGHT * 8 + 3) / 6))
-  else
-    BOX_W=$WIDTH BOX_H=$(((WIDTH * 6 + 4) / 8))
-  fi
-  BOX_X=$(((WIDTH - BOX_W) / 2)) BOX_Y=$(((HEIGHT - BOX_H) / 2))
+  box_in "$WIDTH" $((HEIGHT * 416 / 432 > 0 ? HEIGHT * 416 / 432 : 1))
+  while [ "$BOX_H" -gt 1 ] && [ $((BOX_H + $(band_for "$BOX_H"))) -gt "$HEIGHT" ]; do box_in "$WIDTH" $((BOX_H - 1)); done
+  local width height
+  for (( ; ; )); do
+    width=$BOX_W height=$BOX_H
+    box_in "$WIDTH" $((height + 1))
+    if [ "$BOX_H" -eq "$height" ] || [ $((BOX_H + $(band_for "$BOX_H"))) -gt "$HEIGHT" ]; then
+      BOX_W=$width BOX_H=$height
+      break
+    fi
+  done
+  BAND_H=$(band_for "$BOX_H")
+  BOX_X=$(((WIDTH - BOX_W) / 2)) BOX_Y=$(((HEIGHT - BOX_H - BAND_H) / 2))
+  BAND_Y=$((BOX_Y + BOX_H))
 }
 
 # The frame is 736 x 416: the 720 x 400 text in a band of 8 pixels.

@@ -9,6 +9,8 @@ REPLAY=$2
 
 for ending in hang-up kill; do
   record=$WORK/$ending.rec
+  # A player of its own each time: the game before is kept, and would be offered.
+  rm -rf "$WORK/state"
   start 80 25 tmux-256color "$GAME --mute --record $record"
   to_cargo_question || finish
   keys 2

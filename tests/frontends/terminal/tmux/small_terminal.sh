@@ -34,6 +34,8 @@ running "$pid" && fail "the game still runs a second after its terminal was clos
 
 # No SIGWINCH reaches a game without a controlling terminal; it looks at the size once a second.
 t kill-server
+# A player of its own: the game before is kept, and would be offered.
+rm -rf "$WORK/state"
 start 70 20 tmux-256color "setsid -w $GAME"
 wait_for "80 x 25" 10 || finish
 t resize-window -t game -x 80 -y 25
