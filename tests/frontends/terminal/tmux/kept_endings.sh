@@ -3,7 +3,8 @@
 # the third dashboard, C at the offer, a speed typed but not yet entered, then the game ended by
 # Ctrl+C, SIGTERM, SIGSEGV or its pane closed. Started again, the offer is there, and C shows exactly
 # the screen of before, the typed speed and the cursor after it; the keys played on give what the game
-# played without the break gives. A game ended through the farewell leaves no journal.
+# played without the break gives. Two games at once keep a journal each. A game ended through the
+# farewell leaves no journal.
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/record_lib.sh"
 . "$(dirname "$0")/kept_lib.sh"
@@ -55,9 +56,31 @@ for ending in "Ctrl+C:130:keys C-c" "SIGTERM:143:kill -TERM \$pid" "SIGSEGV:139:
   fi
 done
 
+# Two games at once never write one journal: the second keeps one of its own, and offers none, since
+# the first holds its journal. Both cut short, the next start offers both.
+echo "--- two games at once"
+rm -rf "$WORK/state"
+again "$GAME --mute"
+wait_for "Quennimore" 5 || finish
+t new-session -d -s second -x 80 -y 25 "TERM=tmux-256color XDG_STATE_HOME=$WORK/state $GAME --mute"
+for _ in $(seq 25); do t capture-pane -p -t second | grep -qF "Quennimore" && break; sleep 0.2; done
+t capture-pane -p -t second | grep -qF "Quennimore" || fail "the second game did not start at its title"
+games=$(cd "$WORK/state/haulaby" && ls journal*.txt | tr '\n' ' ')
+[ "$games" = "journal-2.txt journal.txt " ] || fail "two games at once keep $games"
+t send-keys -t second C-c
+keys C-c
+expect_status 130
+again "$GAME --mute"
+wait_for "Games that were cut short" 5 || finish
+[ "$(screen | grep -c "Where it stood: at the title")" -eq 2 ] || fail "the offer does not list both games"
+keys Escape
+expect_status 0
+expect_sane_terminal
+
 # The farewell ends the game as it ends for a player, and its journal goes: a game whose truck
 # crashed, N to starting over, and N at the farewell.
 echo "--- the farewell"
+rm -rf "$WORK/state"
 keep_journal 'clock 09:00:01
 keys \s
 line no
@@ -85,4 +108,14 @@ expect_status 0 10
 expect_sane_terminal
 leftover=$(ls -A "$WORK/state/haulaby" | grep -vx stderr.log)
 [ -z "$leftover" ] || fail "the farewell left in the state folder: $leftover"
+
+# --no-journal keeps nothing: a game cut short is not offered.
+echo "--- no journal"
+rm -rf "$WORK/state"
+again "$GAME --mute --no-journal"
+wait_for "Quennimore" 5 || finish
+keys C-c
+expect_status 130
+leftover=$(ls -A "$WORK/state/haulaby" 2>/dev/null | grep -vx stderr.log)
+[ -z "$leftover" ] || fail "--no-journal left in the state folder: $leftover"
 finish
