@@ -1,5 +1,7 @@
 #include "kept_play.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "keeping/kept_game.hpp"
@@ -18,10 +20,19 @@ std::string openFile(const std::optional<std::string>& path, JournalFileOpening 
   return {};
 }
 
+// Whether the two paths name one file that is there.
+bool sameFile(const std::string& one, const std::string& other) {
+  struct stat a {}, b {};
+  return ::stat(one.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
 std::variant<KeptFiles, std::string> openKeptFiles(const CommandLine& line) {
   KeptFiles files;
+  // Else the second opening would find the file held, as if by another game.
+  if (line.continued && line.record && sameFile(*line.continued, *line.record))
+    return "cannot record the game into the file it continues, '" + *line.record + "'";
   // The file to go on with first: a game that cannot go on should not leave a record file behind.
   if (std::string problem = openFile(line.continued, openFileToContinue, "cannot continue", files.continued);
       !problem.empty())

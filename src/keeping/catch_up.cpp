@@ -178,7 +178,10 @@ void CatchUp::EventsPort::modeSet(SoundMode mode) {
 void CatchUp::EventsPort::pauseBegins(int seconds) {
   if (ConsoleEvents* events = live()) events->pauseBegins(seconds);
 }
+// The console tells of each read of the keyboard just before it: the first after the hand-over is
+// shown from here, so that its observers hear of this read too.
 void CatchUp::EventsPort::keyAwaited(CursorShape cursor) {
+  if (c_.live_) c_.show();
   if (ConsoleEvents* events = live()) events->keyAwaited(cursor);
 }
 void CatchUp::EventsPort::characterWritten(int row, int column, const Cell& cell) {

@@ -35,6 +35,8 @@ printf 'an old record\n' >"$WORK/old.txt"
 refused "haulaby: standard input is not a terminal" --record old.txt
 [ "$(cat "$WORK/old.txt")" = "an old record" ] || fail "the existing record file was changed: $(cat "$WORK/old.txt")"
 
+refused "haulaby: cannot record the game into the file it continues, './old.txt'" --continue old.txt --record ./old.txt
+
 # A file that a running game writes is held by it (flock), as this shell holds it here.
 if command -v flock >/dev/null 2>&1; then
   exec 9<>"$WORK/old.txt"
