@@ -81,14 +81,8 @@ expect_sane_terminal
 # crashed, N to starting over, and N at the farewell.
 echo "--- the farewell"
 rm -rf "$WORK/state"
-keep_journal 'clock 09:00:01
-keys \s
-line no
-keys 2
-line 40000
-keys n
-keys m
-line 100
+keep_journal "clock 09:00:01
+${TO_THE_ROAD}line 100
 line 100
 line 100
 keys n
@@ -98,7 +92,7 @@ line 100
 keys n
 line 100
 keys n
-'
+"
 again "$GAME --mute"
 continue_at_offer || finish
 wait_for "Press (Y) if you want to play again-(N) if not..." 5 || finish

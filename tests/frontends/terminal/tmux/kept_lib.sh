@@ -7,17 +7,20 @@ printf 'set -s exit-empty off\n' >>"$WORK/tmux.conf"
 # A game ended by a crash signal leaves no core behind.
 ulimit -c 0
 
-# A plain script of a calm game on the middle route, caught up to the question of the third dashboard.
-THIRD_DASHBOARD='clock 10:00:00
-keys \s
+# The answers of a plain script from the title to the first dashboard: freight, 40,000 pounds, no
+# tires, the middle route.
+TO_THE_ROAD='keys \s
 line no
 keys 2
 line 40000
 keys n
 keys m
-line 55
-line 55
 '
+# A calm game, caught up to the question of the third dashboard.
+THIRD_DASHBOARD="clock 10:00:00
+${TO_THE_ROAD}line 55
+line 55
+"
 # Where that journal stood, as the offer page says it.
 THIRD_DASHBOARD_STOOD="Where it stood: Monday 11 AM, 2740 miles to go"
 

@@ -39,21 +39,17 @@ keys C-c
 expect_status 130
 t kill-server
 
-# Files that cannot grow: the first write fails, and the game goes on.
-start 80 26 tmux-256color "sh -c 'ulimit -f 0; exec $GAME --mute'"
-wait_for_row 26 "$(shown "$no_journal")" 5 || finish
-sleep 0.5
-[ -n "$(program_pid haulaby)" ] && row 5 | grep -q "^║ ╔" || fail "the game did not go on without its journal"
-keys C-c
-expect_status 130
-t kill-server
-
-start 80 26 tmux-256color "sh -c 'ulimit -f 0; exec $GAME --mute --no-journal --record $WORK/game.rec'"
-wait_for_row 26 "$(shown "$no_record")" 5 || finish
-sleep 0.5
-[ -n "$(program_pid haulaby)" ] && row 5 | grep -q "^║ ╔" || fail "the game did not go on without its recording"
-keys C-c
-expect_status 130
-t capture-pane -p -J -t game | grep -qxF "haulaby: $no_record" ||
-  fail "standard error did not say that the recording stopped"
+# Files that cannot grow: the first write fails, the game says so at once and goes on, and says it
+# again when it has ended.
+for case in "$no_journal|" "$no_record|--no-journal --record $WORK/game.rec"; do
+  notice=${case%%|*}
+  start 80 26 tmux-256color "sh -c 'ulimit -f 0; exec $GAME --mute ${case#*|}'"
+  wait_for_row 26 "$(shown "$notice")" 5 || finish
+  sleep 0.5
+  [ -n "$(program_pid haulaby)" ] && row 5 | grep -q "^║ ╔" || fail "the game did not go on after: $notice"
+  keys C-c
+  expect_status 130
+  t capture-pane -p -J -t game | grep -qxF "haulaby: $notice" || fail "standard error did not say again: $notice"
+  t kill-server
+done
 finish
