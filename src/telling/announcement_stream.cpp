@@ -13,13 +13,11 @@ namespace {
 
 constexpr const char* kDrawing = "(line drawing)";
 
-bool isBlank(unsigned char byte) { return byte == ' ' || byte == 0x00 || byte == 0xFF; }
-
 // The row's bytes with every run of blanks made one: the same text a column further on is no news.
 std::string squeezed(std::string_view row) {
   std::string text;
   for (char c : row) {
-    if (isBlank(static_cast<unsigned char>(c))) {
+    if (isBlankCharacter(static_cast<unsigned char>(c))) {
       if (!text.empty() && text.back() != ' ') text.push_back(' ');
     } else {
       text.push_back(c);
@@ -137,12 +135,12 @@ void AnnouncementStream::characterWritten(int row, int column, const Cell& cell)
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
   Row& state = rows_[static_cast<std::size_t>(row - 1)];
   Cell& old = state.cells[static_cast<std::size_t>(column - 1)];
-  if (old.character == cell.character && !isBlank(cell.character) &&
+  if (old.character == cell.character && !isBlankCharacter(cell.character) &&
       (old.foreground != cell.foreground || old.background != cell.background))
     state.recoloured = true;
   old = cell;
-  if (row == answerRow_ && column >= answerColumn_) {
-    // The key just pressed, written after its question.
+  if (row == answerRow_ && column >= answerColumn_ && column <= answerColumn_ + 1) {
+    // The key just pressed, written after its question (with the blank that may follow it).
     state.heard[static_cast<std::size_t>(column - 1)] = static_cast<char>(cell.character);
   } else {
     answerRow_ = 0;
@@ -182,6 +180,7 @@ void AnnouncementStream::screenScrolled() {
     gone.fieldsHeard = top.fieldsHeard;
     gone.recoloured = top.recoloured;
     events_.push_back(std::move(gone));
+    soundOpen_ = false;  // a tone from now on is another sound
   }
   std::move(rows_.begin() + 1, rows_.begin() + (kRows - 1), rows_.begin());
   rows_[kRows - 2] = Row{};
@@ -339,7 +338,7 @@ int AnnouncementStream::promptRow() const {
   const std::string text = rowText(row, true);
   for (int c = 0; c + 1 < screen_->cursorColumn(); ++c) {
     const auto byte = static_cast<unsigned char>(text[static_cast<std::size_t>(c)]);
-    if (!isBlank(byte) && !isDrawingCharacter(byte)) return row;
+    if (!isBlankCharacter(byte) && !isDrawingCharacter(byte)) return row;
   }
   return 0;
 }

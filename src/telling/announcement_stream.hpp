@@ -54,18 +54,21 @@ class AnnouncementStream final : public ConsoleEvents {
   void screenScrolled() override;
 
  private:
+  // A row of the screen (the stream keeps its own copy: a row that scrolls off is gone from the
+  // screen before the console tells of the scroll) and what the listener knows of it.
   struct Row {
     std::array<Cell, kColumns> cells{};
-    std::string heard = std::string(kColumns, ' ');  // the row as the listener last knew it
+    // The row as it stood at the last wait, as code page 437 bytes.
+    std::string heard = std::string(kColumns, ' ');
     // The row whose fields the listener last heard here: kept over one wait at which the row stood
     // blank (a waypoint's screen between two dashboards).
     std::string fieldsHeard = std::string(kColumns, ' ');
     bool fieldsKept = false;
-    long firstChange = 0;  // order of its first write since the last wait (0: none)
-    bool recoloured = false;                         // a character written over itself in other colours
-    std::bitset<kColumns> written;                   // cells written since the last read began
-    std::bitset<kColumns> live;                      // cells of a value a timed read keeps redrawing
-    std::bitset<kColumns> lastPass;                  // the live cells as the last pass wrote them
+    long firstChange = 0;     // order of its first write since the last wait (0: none)
+    bool recoloured = false;  // a character written over itself in other colours
+    std::bitset<kColumns> written;   // cells written since the last read began
+    std::bitset<kColumns> live;      // cells of a value a timed read keeps redrawing
+    std::bitset<kColumns> lastPass;  // the live cells as the last pass wrote them
   };
   // What happened since the last wait that a row's state cannot hold: a row that scrolled off, a sound.
   struct Event {
@@ -111,11 +114,12 @@ class AnnouncementStream final : public ConsoleEvents {
   long order_ = 0;
   bool soundOpen_ = false;
   // The read in progress: what it asks, whether its first poll is still to come, whether the player
-  // is typing its line.
+  // is typing its line; the question said last.
   std::optional<ReadRequest> read_;
   bool firstPoll_ = false;
   bool typing_ = false;
   std::optional<ReadRequest> lastAsked_;
+  // The timed reads going on, and the values of the ones that ended, to be said at the next wait.
   std::optional<ReadRequest> timedSeries_;
   std::vector<std::string> liveValues_;
   // Where the answer to the last key question goes: the game writes the key there, which the player
@@ -124,7 +128,7 @@ class AnnouncementStream final : public ConsoleEvents {
   int answerColumn_ = 0;
   int runRow_ = 0;  // the row of the last run of writes, and its cells
   std::bitset<kColumns> run_;
-  std::vector<std::string> last_;
+  std::vector<std::string> last_;  // the last announcement
 };
 
 }  // namespace haulaby

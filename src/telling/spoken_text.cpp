@@ -14,7 +14,8 @@ constexpr std::size_t kWideGap = 4;
 // Fewer letters in a row than this are words of their own ("I", "a"), not a word spelled out.
 constexpr std::size_t kFewestSpelledLetters = 3;
 
-bool isBlank(unsigned char byte) { return byte == ' ' || byte == 0x00 || byte == 0xFF || isDrawingCharacter(byte); }
+// A drawing is said apart from the text, so within a row it stands for blanks.
+bool saysNothing(unsigned char byte) { return isBlankCharacter(byte) || isDrawingCharacter(byte); }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,7 +35,7 @@ std::vector<Word> wordsOf(std::string_view row) {
   std::vector<Word> words;
   std::size_t gap = 0;
   for (char c : row) {
-    if (isBlank(static_cast<unsigned char>(c))) {
+    if (saysNothing(static_cast<unsigned char>(c))) {
       ++gap;
       continue;
     }
@@ -103,6 +104,8 @@ std::string_view trimmed(std::string_view text) {
 
 bool isDrawingCharacter(unsigned char byte) { return byte >= 0xB0 && byte <= 0xDF; }
 
+bool isBlankCharacter(unsigned char byte) { return byte == ' ' || byte == 0x00 || byte == 0xFF; }
+
 bool hasDrawing(std::string_view row) {
   for (char c : row)
     if (isDrawingCharacter(static_cast<unsigned char>(c))) return true;
@@ -114,7 +117,7 @@ std::string spokenText(std::string_view row) { return joinedWords(joinSpelledWor
 std::vector<Field> rowFields(std::string_view row) {
   std::string text(row);
   for (char& c : text)
-    if (isBlank(static_cast<unsigned char>(c))) c = ' ';
+    if (saysNothing(static_cast<unsigned char>(c))) c = ' ';
 
   // A label's colon follows its last letter and is followed by a blank or the end of the row.
   std::vector<std::size_t> colons;

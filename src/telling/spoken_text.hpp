@@ -12,6 +12,8 @@ namespace haulaby {
 // Whether a code page 437 byte is a box-drawing or block character (0xB0..0xDF): part of a picture,
 // never read out.
 bool isDrawingCharacter(unsigned char byte);
+// Whether a code page 437 byte shows nothing: the blank, and the PC's blanks 0x00 and 0xFF.
+bool isBlankCharacter(unsigned char byte);
 // Whether the row holds any drawing character.
 bool hasDrawing(std::string_view row);
 

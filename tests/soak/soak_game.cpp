@@ -11,10 +11,12 @@
 #include "game/game.hpp"
 #include "invariants/game_invariants.hpp"
 #include "invariants/screen_invariants.hpp"
+#include "invariants/spoken_invariants.hpp"
 #include "replay/virtual_clock.hpp"
 #include "soak/game_log.hpp"
 #include "soak/random_player.hpp"
 #include "soak/steered_random.hpp"
+#include "telling/announcement_stream.hpp"
 
 namespace haulaby::soak {
 
@@ -38,23 +40,35 @@ class Referee final : public Display {
   invariants::ScreenWatch watch_;
 };
 
+// Every line the game is told in holds to the rules.
+class SpokenReferee final : public AnnouncementSink {
+ public:
+  void say(std::string_view line, bool) override { require(invariants::checkSpokenLine(line)); }
+};
+
 // The player as the game reads it, with the screen and the state checked at every read: a player who
 // always has a key ready lets the game go on without waiting, so most screens are seen only here.
+// Every so many reads, the stream that tells the game is asked for one of its reviews.
 class RefereedKeys final : public KeySource {
  public:
-  RefereedKeys(RandomPlayer& player, Referee& referee) : player_(player), referee_(referee) {}
+  RefereedKeys(RandomPlayer& player, Referee& referee, AnnouncementStream& stream)
+      : player_(player), referee_(referee), stream_(stream) {}
   void watch(const Screen& screen) { screen_ = &screen; }
   std::string pollKey() override {
     if (screen_ != nullptr) referee_.present(*screen_, CursorShape::Hidden);
+    if (++polls_ % kPollsPerReview == 0) stream_.review(static_cast<Review>(polls_ / kPollsPerReview % 4));
     return player_.pollKey();
   }
   void discardTypeAhead() override { player_.discardTypeAhead(); }
   void waitUntil(double deadline, bool wakeOnKey) override { player_.waitUntil(deadline, wakeOnKey); }
 
  private:
+  static constexpr long kPollsPerReview = 37;
   RandomPlayer& player_;
   Referee& referee_;
+  AnnouncementStream& stream_;
   const Screen* screen_ = nullptr;
+  long polls_ = 0;
 };
 
 // The personality of a game: most are played straight, some mostly in nonsense, some with values
@@ -83,10 +97,12 @@ GameOutcome playSoakGame(std::uint32_t seed, std::size_t maxKeys) {
   Referee referee;
   SilentAudio audio;
 
-  RefereedKeys keys(player, referee);
+  SpokenReferee spoken;
+  AnnouncementStream stream(spoken);
+  RefereedKeys keys(player, referee, stream);
   // The ports as playGame takes them, with the console and the game built here, so that the
-  // referee can see the state.
-  const Ports ports{referee, keys, clock, audio, random, nullptr};
+  // referee can see the state; the game is told as text all along.
+  const Ports ports{referee, keys, clock, audio, random, &stream};
   Console console(ports);
   Game game(console, random);
   player.watch(console.screen());
