@@ -13,18 +13,33 @@ namespace {
 
 constexpr const char* kDrawing = "(line drawing)";
 
-// The row's bytes with every run of blanks made one: the same text a column further on is no news.
-std::string squeezed(std::string_view row) {
-  std::string text;
-  for (char c : row) {
-    if (isBlankCharacter(static_cast<unsigned char>(c))) {
-      if (!text.empty() && text.back() != ' ') text.push_back(' ');
-    } else {
-      text.push_back(c);
-    }
+// Whether two rows say the same once every run of blanks counts as one and the blanks at either end
+// as none: the same text a column further on is no news. (Told apart without building strings: the
+// stream asks this of every row the game writes.)
+bool sameText(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  const auto skipBlanks = [](std::string_view row, std::size_t& at) {
+    const std::size_t from = at;
+    while (at < row.size() && isBlankCharacter(static_cast<unsigned char>(row[at]))) ++at;
+    return at > from;
+  };
+  skipBlanks(a, i);
+  skipBlanks(b, j);
+  for (;;) {
+    const bool gapA = skipBlanks(a, i);
+    const bool gapB = skipBlanks(b, j);
+    const bool endA = i == a.size();
+    const bool endB = j == b.size();
+    if (endA || endB) return endA && endB;
+    if (gapA != gapB || a[i] != b[j]) return false;
+    ++i;
+    ++j;
   }
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+}
+
+bool isBlankRow(std::string_view row) {
+  return std::all_of(row.begin(), row.end(), [](char c) { return isBlankCharacter(static_cast<unsigned char>(c)); });
 }
 
 bool sameLabels(const std::vector<Field>& a, const std::vector<Field>& b) {
@@ -139,6 +154,7 @@ void AnnouncementStream::characterWritten(int row, int column, const Cell& cell)
       (old.foreground != cell.foreground || old.background != cell.background))
     state.recoloured = true;
   old = cell;
+  state.touched = true;
   if (row == answerRow_ && column >= answerColumn_ && column <= answerColumn_ + 1) {
     // The key just pressed, written after its question (with the blank that may follow it).
     state.heard[static_cast<std::size_t>(column - 1)] = static_cast<char>(cell.character);
@@ -156,13 +172,15 @@ void AnnouncementStream::characterWritten(int row, int column, const Cell& cell)
 }
 
 void AnnouncementStream::screenCleared() {
+  // What the listener heard stays: the dashboard drawn again is told against what stood here.
   for (Row& row : rows_) {
-    // The dashboard drawn again is told against what stood here.
-    Row cleared;
-    cleared.heard = std::move(row.heard);
-    cleared.fieldsHeard = std::move(row.fieldsHeard);
-    cleared.fieldsKept = row.fieldsKept;
-    row = std::move(cleared);
+    row.cells.fill(Cell{});
+    row.touched = true;
+    row.firstChange = 0;
+    row.recoloured = false;
+    row.written.reset();
+    row.live.reset();
+    row.lastPass.reset();
   }
   runRow_ = 0;
   run_.reset();
@@ -190,21 +208,27 @@ void AnnouncementStream::screenScrolled() {
 }
 
 std::string AnnouncementStream::rowText(int row, bool withLive) const {
-  const Row& state = rows_[static_cast<std::size_t>(row - 1)];
-  std::string text(kColumns, ' ');
-  for (std::size_t c = 0; c < kColumns; ++c)
-    if (withLive || !state.live.test(c)) text[c] = static_cast<char>(state.cells[c].character);
+  std::string text;
+  copyRowText(row, text, withLive);
   return text;
+}
+
+void AnnouncementStream::copyRowText(int row, std::string& into, bool withLive) const {
+  const Row& state = rows_[static_cast<std::size_t>(row - 1)];
+  into.resize(kColumns);
+  const bool all = withLive || state.live.none();
+  for (std::size_t c = 0; c < kColumns; ++c)
+    into[c] = all || !state.live.test(c) ? static_cast<char>(state.cells[c].character) : ' ';
 }
 
 std::optional<AnnouncementStream::Told> AnnouncementStream::rowNews(const std::string& text, const std::string& heard,
                                                                     const std::string& fieldsHeard, bool recoloured) {
-  if (squeezed(text) == squeezed(heard)) return std::nullopt;
+  if (sameText(text, heard)) return std::nullopt;
   Told told;
   told.drawing = hasDrawing(text);
   told.banner = recoloured;
   const std::vector<Field> fields = rowFields(text);
-  const std::vector<Field> before = rowFields(fieldsHeard);
+  const std::vector<Field> before = fields.empty() ? std::vector<Field>{} : rowFields(fieldsHeard);
   if (!fields.empty() && sameLabels(fields, before)) {
     std::vector<Field> changed;
     for (std::size_t i = 0; i < fields.size(); ++i)
@@ -301,6 +325,7 @@ void AnnouncementStream::announce(const std::optional<ReadRequest>& read) {
 void AnnouncementStream::endTimedReads() {
   timedSeries_.reset();
   for (Row& row : rows_) {
+    if (row.live.none() && row.lastPass.none()) continue;
     if (row.lastPass.any()) {
       std::string value;
       for (std::size_t c = 0; c < kColumns; ++c)
@@ -319,12 +344,16 @@ void AnnouncementStream::endTimedReads() {
 void AnnouncementStream::forgetNews(bool typing) {
   for (int r = 1; r <= kRows; ++r) {
     Row& row = rows_[static_cast<std::size_t>(r - 1)];
+    // A row neither written nor cleared since the last wait is as the listener knows it, unless its
+    // fields are still kept over a blank.
+    if (!row.touched && !(row.fieldsKept && !typing)) continue;
     if (typing && row.firstChange == 0) continue;
-    row.heard = rowText(r, false);
+    copyRowText(r, row.heard);
+    row.touched = false;
     row.firstChange = 0;
     row.recoloured = false;
     if (typing) continue;
-    const bool keep = squeezed(row.heard).empty() && !row.fieldsKept;
+    const bool keep = isBlankRow(row.heard) && !row.fieldsKept;
     if (!keep) row.fieldsHeard = row.heard;
     row.fieldsKept = keep;
   }
@@ -335,9 +364,9 @@ void AnnouncementStream::forgetNews(bool typing) {
 int AnnouncementStream::promptRow() const {
   if (screen_ == nullptr) return 0;
   const int row = screen_->cursorRow();
-  const std::string text = rowText(row, true);
+  const Row& state = rows_[static_cast<std::size_t>(row - 1)];
   for (int c = 0; c + 1 < screen_->cursorColumn(); ++c) {
-    const auto byte = static_cast<unsigned char>(text[static_cast<std::size_t>(c)]);
+    const std::uint8_t byte = state.cells[static_cast<std::size_t>(c)].character;
     if (!isBlankCharacter(byte) && !isDrawingCharacter(byte)) return row;
   }
   return 0;

@@ -64,6 +64,7 @@ class AnnouncementStream final : public ConsoleEvents {
     // blank (a waypoint's screen between two dashboards).
     std::string fieldsHeard = std::string(kColumns, ' ');
     bool fieldsKept = false;
+    bool touched = false;     // written or cleared since the last wait
     long firstChange = 0;     // order of its first write since the last wait (0: none)
     bool recoloured = false;  // a character written over itself in other colours
     std::bitset<kColumns> written;   // cells written since the last read began
@@ -101,6 +102,7 @@ class AnnouncementStream final : public ConsoleEvents {
   void soundHeard();
   // Row 1..25 as code page 437 bytes; without `withLive`, the cells of a live value are blank.
   std::string rowText(int row, bool withLive) const;
+  void copyRowText(int row, std::string& into, bool withLive = false) const;
   std::string question(const ReadRequest& read) const;
   int promptRow() const;
   std::vector<std::string> wholeScreen() const;

@@ -94,12 +94,6 @@ std::string joinedWords(const std::vector<Word>& words) {
   return cp437ToUtf8(text);
 }
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 bool isDrawingCharacter(unsigned char byte) { return byte >= 0xB0 && byte <= 0xDF; }
@@ -115,32 +109,31 @@ bool hasDrawing(std::string_view row) {
 std::string spokenText(std::string_view row) { return joinedWords(joinSpelledWords(wordsOf(row))); }
 
 std::vector<Field> rowFields(std::string_view row) {
-  std::string text(row);
-  for (char& c : text)
-    if (saysNothing(static_cast<unsigned char>(c))) c = ' ';
-
+  const auto blankAt = [row](std::size_t i) { return saysNothing(static_cast<unsigned char>(row[i])); };
   // A label's colon follows its last letter and is followed by a blank or the end of the row.
   std::vector<std::size_t> colons;
-  for (std::size_t i = 1; i < text.size(); ++i)
-    if (text[i] == ':' && text[i - 1] != ' ' && (i + 1 == text.size() || text[i + 1] == ' ')) colons.push_back(i);
+  for (std::size_t i = row.find(':'); i != std::string_view::npos; i = row.find(':', i + 1))
+    if (i > 0 && !blankAt(i - 1) && (i + 1 == row.size() || blankAt(i + 1))) colons.push_back(i);
   if (colons.empty()) return {};
 
   // Where each label starts: the first, at the first character; each later one, after the last gap of
   // two blanks or more between the colon before it and its own.
-  std::vector<std::size_t> starts{text.find_first_not_of(' ')};
+  std::size_t first = 0;
+  while (blankAt(first)) ++first;
+  std::vector<std::size_t> starts{first};
   for (std::size_t k = 1; k < colons.size(); ++k) {
-    const std::size_t gap = text.rfind("  ", colons[k]);
-    if (gap == std::string::npos || gap <= colons[k - 1]) return {};
-    starts.push_back(text.find_first_not_of(' ', gap));
+    std::size_t start = colons[k];
+    while (start > colons[k - 1] + 2 && !(blankAt(start - 1) && blankAt(start - 2))) --start;
+    if (start <= colons[k - 1] + 2) return {};
+    starts.push_back(start);
   }
 
   std::vector<Field> fields;
   for (std::size_t k = 0; k < colons.size(); ++k) {
-    const std::size_t valueEnd = k + 1 < colons.size() ? starts[k + 1] : text.size();
-    const std::string_view whole(text);
-    const std::string_view value = trimmed(whole.substr(colons[k] + 1, valueEnd - colons[k] - 1));
+    const std::size_t valueEnd = k + 1 < colons.size() ? starts[k + 1] : row.size();
+    std::string value = spokenText(row.substr(colons[k] + 1, valueEnd - colons[k] - 1));
     if (value.empty() || starts[k] >= colons[k]) return {};
-    fields.push_back({spokenText(whole.substr(starts[k], colons[k] - starts[k])), spokenText(value)});
+    fields.push_back({spokenText(row.substr(starts[k], colons[k] - starts[k])), std::move(value)});
   }
   return fields;
 }

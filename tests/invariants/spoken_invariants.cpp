@@ -3,20 +3,20 @@
 namespace haulaby::invariants {
 
 std::optional<std::string> checkSpokenLine(std::string_view line) {
-  const std::string quoted = " in the spoken line '" + std::string(line) + "'";
+  const auto broken = [line](const char* what) { return std::string(what) + " in the spoken line '" + std::string(line) + "'"; };
   if (line.empty()) return "an empty spoken line";
   for (std::size_t i = 0; i < line.size();) {
     const auto lead = static_cast<unsigned char>(line[i]);
     const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || i + length > line.size()) return "a broken UTF-8 sequence" + quoted;
+    if (length == 0 || i + length > line.size()) return broken("a broken UTF-8 sequence");
     char32_t character = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(line[i + k]);
-      if ((next & 0xC0) != 0x80) return "a broken UTF-8 sequence" + quoted;
+      if ((next & 0xC0) != 0x80) return broken("a broken UTF-8 sequence");
       character = (character << 6) | (next & 0x3F);
     }
-    if (character < 0x20 || character == 0x7F) return "a control character" + quoted;
-    if (character >= 0x2500 && character <= 0x259F) return "a box-drawing character" + quoted;
+    if (character < 0x20 || character == 0x7F) return broken("a control character");
+    if (character >= 0x2500 && character <= 0x259F) return broken("a box-drawing character");
     i += length;
   }
   return std::nullopt;
