@@ -15,9 +15,10 @@ enum class PageNotice { PressToStart, GameEnded };
 class PageHost {
  public:
   virtual ~PageHost() = default;
-  // Puts the `changed` rectangle of the frame (the rasteriser's pixels) on the canvas and fills the page
-  // around the canvas with the border colour.
-  virtual void showFrame(const std::uint8_t* pixels, pc::Rect changed, pc::Rgba border) = 0;
+  // Puts the `changed` rectangle of the picture (box.width x box.height RGBA pixels, rows from the top)
+  // on the canvas, which stands at `box` in the page (in the device's pixels, as the page's size was
+  // given), and fills the page around it with the border colour.
+  virtual void showFrame(const std::uint8_t* pixels, pc::Rect box, pc::Rect changed, pc::Rgba border) = 0;
   // Suspends the program for `seconds` (for ever when infinite), or until the page resumes it sooner:
   // after a key event that WebPage answered with `resume`. Nothing runs meanwhile but the timer for
   // the time, if there is one.

@@ -1,22 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/clock.hpp"
 #include "console/display.hpp"
 #include "console/key_source.hpp"
 #include "console/screen.hpp"
+#include "frontends/text_mode/screen_picture.hpp"
 #include "frontends/web/browser_keys.hpp"
 #include "frontends/web/page_host.hpp"
 #include "pc/keyboard_buffer.hpp"
 #include "pc/rasteriser.hpp"
-#include "pc/text_mode_screen.hpp"
 
 namespace haulaby {
 
-// The game in a web page: the screen drawn by the rasteriser on the page's canvas (only what changed),
-// blinking text and cursor on the PC's blink clock, and the keys of the page's key events in the PC's
-// 15-key buffer. It waits in one place, waitUntil, by suspending the program for the whole remaining
+// The game in a web page: the screen picture (frontends/text_mode) on the page's canvas, at the 4:3
+// shape and in the place the window would give it in an area of the page's size, only what changed put
+// again; blinking text and cursor on the PC's blink clock; and the keys of the page's key events in the
+// PC's 15-key buffer. It waits in one place, waitUntil, by suspending the program for the whole remaining
 // time, or until the next blink phase while something blinks; a key resumes it at once.
 class WebPage final : public Display, public KeySource {
  public:
@@ -27,6 +30,10 @@ class WebPage final : public Display, public KeySource {
   void discardTypeAhead() override;
   // Throws ForcedEnd once the player has pressed Ctrl+C.
   void waitUntil(double deadline, bool wakeOnKey) override;
+
+  // The page is width x height pixels of the device now (at the start, and whenever it is resized):
+  // the picture is laid out in it anew and put on the canvas whole.
+  void resize(int width, int height);
 
   // Shows the notice over the frame and holds until the player presses a key or clicks; keys pressed
   // meanwhile are no answers, and a new run starts with an empty buffer and no end pending.
@@ -45,16 +52,13 @@ class WebPage final : public Display, public KeySource {
 
  private:
   void draw();
-  bool phasesChanged() const;
   void throwIfEnded() const;
 
   PageHost& host_;
   Clock& clock_;
-  pc::Rasteriser rasteriser_;
-  pc::TextModeScreen shown_;
-  pc::BlinkPhases drawnPhases_;
-  bool textBlinks_ = false;
-  bool cursorShown_ = false;
+  ScreenPicture picture_;
+  pc::Rect box_;                       // where the canvas stands in the page
+  std::vector<std::uint32_t> pixels_;  // the picture, box_.width x box_.height
   pc::KeyboardBuffer keys_;
   bool waitingForKey_ = false;
   bool holding_ = false;

@@ -15,10 +15,11 @@ class JsPageHost final : public PageHost {
   JsPageHost(const JsPageHost&) = delete;
   JsPageHost& operator=(const JsPageHost&) = delete;
 
-  // Starts the page's listeners; from now on its key events go to `page`, which must outlive the host.
+  // Starts the page's listeners and lays the page out at its size; from now on its key and resize
+  // events go to `page`, which must outlive the host.
   void connect(WebPage& page);
 
-  void showFrame(const std::uint8_t* pixels, pc::Rect changed, pc::Rgba border) override;
+  void showFrame(const std::uint8_t* pixels, pc::Rect box, pc::Rect changed, pc::Rgba border) override;
   void sleep(double seconds) override;
   void hold(PageNotice notice) override;
 

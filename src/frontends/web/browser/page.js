@@ -12,6 +12,8 @@ var HaulabyPageLibrary = {
     host: 0,
     context: null,
     border: '',
+    // Where the canvas stands, as last placed.
+    box: '',
     // Set while the program sleeps in haulaby_page_sleep: resumes it.
     resume: null,
     // Set while a notice holds the program in haulaby_page_hold: hides the notice and resumes it.
@@ -27,17 +29,15 @@ var HaulabyPageLibrary = {
     forTheGame: 1,
     resumeProgram: 2,
 
-    start: function(host, width, height, border) {
+    start: function(host) {
       HaulabyPage.host = host;
-      var canvas = document.getElementById('screen');
-      canvas.width = width;
-      canvas.height = height;
-      // The text area inside the border band is shown at 4:3.
-      var aspect = (width / height) * (4 / 3) * ((height - 2 * border) / (width - 2 * border));
-      document.documentElement.style.setProperty('--aspect', String(aspect));
-      HaulabyPage.context = canvas.getContext('2d', {alpha: false});
+      HaulabyPage.context = document.getElementById('screen').getContext('2d', {alpha: false});
       window.addEventListener('keydown', HaulabyPage.onKeyDown);
       window.addEventListener('pointerdown', HaulabyPage.onPointerDown);
+      // The program lays the picture out in the page's new size and draws it whole.
+      window.addEventListener('resize', function() {
+        _haulaby_page_resize(HaulabyPage.host, HaulabyPage.width(), HaulabyPage.height());
+      });
       var button = document.getElementById('sound');
       button.addEventListener('pointerdown', function(event) { event.stopPropagation(); });
       button.addEventListener('click', function(event) {
@@ -53,10 +53,16 @@ var HaulabyPageLibrary = {
       window.haulabyWakeUps = function() { return HaulabyPage.wakeUps; };
       window.haulabySound = function() {
         var audio = HaulabyAudio;
-        return {state: audio.context ? audio.context.state : 'none', handed: audio.handed,
-                afterSilence: audio.afterSilence, chained: audio.chained};
+        return {state: audio.context ? audio.context.state : 'none', unavailable: audio.unavailable,
+                lead: audio.lead, handed: audio.handed, runs: audio.runs, chained: audio.chained,
+                past: audio.past, dropped: audio.dropped, tones: audio.log.slice()};
       };
     },
+
+    // The page's size in the device's pixels: the program draws the picture at that resolution itself
+    // (the browser only puts it on the screen), so that it is as sharp as the window's.
+    width: function() { return Math.round(document.documentElement.clientWidth * window.devicePixelRatio); },
+    height: function() { return Math.round(document.documentElement.clientHeight * window.devicePixelRatio); },
 
     onKeyDown: function(event) {
       HaulabyAudio.unlock();
@@ -85,16 +91,35 @@ var HaulabyPageLibrary = {
   },
 
   haulaby_page_start__deps: ['$HaulabyPage'],
-  haulaby_page_start: function(host, width, height, border) { HaulabyPage.start(host, width, height, border); },
+  haulaby_page_start: function(host) { HaulabyPage.start(host); },
+
+  haulaby_page_width__deps: ['$HaulabyPage'],
+  haulaby_page_width: function() { return HaulabyPage.width(); },
+  haulaby_page_height__deps: ['$HaulabyPage'],
+  haulaby_page_height: function() { return HaulabyPage.height(); },
 
   haulaby_page_show_frame__deps: ['$HaulabyPage'],
-  haulaby_page_show_frame: function(pixels, x, y, width, height, red, green, blue) {
+  haulaby_page_show_frame: function(pixels, left, top, width, height, x, y, changedWidth, changedHeight,
+                                    red, green, blue) {
     var page = HaulabyPage;
     var canvas = page.context.canvas;
-    // A view of the program's frame, no copy: only the changed rectangle goes to the canvas.
-    var frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, canvas.width * canvas.height * 4),
-                              canvas.width, canvas.height);
-    page.context.putImageData(frame, 0, 0, x, y, width, height);
+    var ratio = window.devicePixelRatio;
+    var box = [left, top, width, height, ratio].join();
+    if (box !== page.box) {
+      page.box = box;
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      // One canvas pixel on each pixel of the device, where the program put the picture.
+      canvas.style.left = (left / ratio) + 'px';
+      canvas.style.top = (top / ratio) + 'px';
+      canvas.style.width = (width / ratio) + 'px';
+      canvas.style.height = (height / ratio) + 'px';
+    }
+    // A view of the program's picture, no copy: only the changed rectangle goes to the canvas.
+    var picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    page.context.putImageData(picture, 0, 0, x, y, changedWidth, changedHeight);
     var border = 'rgb(' + red + ',' + green + ',' + blue + ')';
     if (border !== page.border) {
       page.border = border;
@@ -136,52 +161,118 @@ var HaulabyPageLibrary = {
 
   // The PC speaker's tones as square waves, each scheduled on the audio clock right where the one
   // before ends. Browsers keep sound off until the player acts, so the output starts with the first
-  // key or click (unlock); tones handed over before that are not heard.
+  // key or click (unlock); tones handed over before that are not heard. Sound never stops the game:
+  // where the browser gives the page no WebAudio, the game plays silently and the switch says so.
   $HaulabyAudio: {
     context: null,
     volume: null,
     on: true,
-    // Where on the audio clock the last tone handed over ends, unless the output is silent (at the start
-    // and after stop). (No Infinity here: emscripten writes this object out as JSON.)
+    // Why the browser gives the page no sound, once unlock found out; empty while it may have some.
+    unavailable: '',
+    // Where on the audio clock the last tone handed over ends; a tone handed over after that starts a run.
     end: 0,
-    silent: true,
+    // Set while the context is suspended because it fell idle (not by the browser): the next tone resumes it.
+    asleep: false,
+    idleTimer: null,
     // The oscillators not yet over, so that stop can silence them.
     sounding: [],
-    // For the page's test: tones handed over, those started after a silence and those that start
-    // right where the one before ends.
+    // For the page's test: tones handed over, those that start a run, those that start right where
+    // the one before ends, those that would have started in the past (never), those dropped while the
+    // context does not run, and the last tones as {frequency, length, handed, start} on the audio clock.
     handed: 0,
-    afterSilence: 0,
+    runs: 0,
     chained: 0,
+    past: 0,
+    dropped: 0,
+    log: [],
+    logSize: 512,
     level: 0.06,
     restFrequency: 32767,
     secondsPer32ndTick: 1 / 18.2 / 32,
-    // A tone handed over this late after the one before still starts where that one ended (it is cut at
-    // its start instead): a wait's ordinary lateness makes no gap. Later than this, the tone starts now.
-    lateness: 0.05,
+    // The first tone of a run starts this long after it is handed over, as the window's square wave has
+    // a lead: each tone after it comes as the one before ends, a wait's ordinary lateness later, and
+    // still finds its start ahead of the audio clock instead of being started late and clipped.
+    lead: 0.05,
+    // A running context wakes the browser's audio thread for every buffer, sound or not, so it is
+    // suspended this long after the last tone, as the window releases its sound device.
+    idleDelay: 1,
+    // While the context does not run (resuming, or never started where the browser has no sound
+    // device) its clock stands still: tones are kept only this far ahead of it, so none pile up.
+    aheadWhileStopped: 1,
 
     unlock: function() {
       var audio = HaulabyAudio;
-      if (!audio.context) {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return;
-        audio.context = new Context();
-        audio.volume = audio.context.createGain();
-        audio.volume.gain.value = audio.on ? audio.level : 0;
-        audio.volume.connect(audio.context.destination);
+      if (audio.context || audio.unavailable) {
+        if (audio.context && audio.context.state !== 'running' && !audio.asleep) audio.resume();
+        return;
       }
-      if (audio.context.state === 'suspended') audio.context.resume();
+      try {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) throw new Error('this browser has no WebAudio');
+        var context = new Context();
+        audio.volume = context.createGain();
+        audio.volume.gain.value = audio.on ? audio.level : 0;
+        audio.volume.connect(context.destination);
+        audio.context = context;
+      } catch (e) {
+        audio.context = null;
+        audio.unavailable = String(e && e.message || e) || 'no sound';
+        audio.showSwitch();
+        return;
+      }
+      audio.resume();
+    },
+
+    resume: function() {
+      var audio = HaulabyAudio;
+      audio.asleep = false;
+      audio.settle(audio.context.resume());
+    },
+
+    // Suspends the context once the last tone has been over for idleDelay on its clock (a context
+    // that resumed late runs behind the timer).
+    sleepWhenIdle: function() {
+      var audio = HaulabyAudio;
+      if (audio.idleTimer !== null) clearTimeout(audio.idleTimer);
+      var left = audio.end + audio.idleDelay - audio.context.currentTime;
+      audio.idleTimer = setTimeout(function() {
+        audio.idleTimer = null;
+        // A context that never started (the browser found no sound device) is suspended too: its
+        // clock stands, but the browser may keep stepping its graph without a device.
+        var running = audio.context.state === 'running';
+        if (running && audio.context.currentTime < audio.end + audio.idleDelay - 0.01) {
+          audio.sleepWhenIdle();
+        } else {
+          audio.asleep = true;
+          audio.settle(audio.context.suspend());
+        }
+      }, Math.max(0, Math.ceil(left * 1000)));
+    },
+
+    // A refused resume or suspend only leaves the page silent, never an unhandled error.
+    settle: function(promise) {
+      if (promise && promise.catch) promise.catch(function() {});
     },
 
     play: function(frequency, length) {
       var audio = HaulabyAudio;
       if (!audio.context) return;
+      if (audio.context.state !== 'running') audio.resume();
       var now = audio.context.currentTime;
-      var start = !audio.silent && now - audio.end < audio.lateness ? audio.end : now;
+      var chained = audio.end > now;
+      var start = chained ? audio.end : now + audio.lead;
+      if (audio.context.state !== 'running' && start - now > audio.aheadWhileStopped) {
+        audio.dropped++;
+        return;
+      }
       audio.handed++;
-      if (audio.silent) audio.afterSilence++;
-      else if (start === audio.end) audio.chained++;
-      audio.silent = false;
+      if (chained) audio.chained++;
+      else audio.runs++;
+      if (start < now) audio.past++;
+      audio.log.push({frequency: frequency, length: length, handed: now, start: start});
+      if (audio.log.length > audio.logSize) audio.log.shift();
       audio.end = start + length * audio.secondsPer32ndTick;
+      audio.sleepWhenIdle();
       audio.sounding = audio.sounding.filter(function(tone) { return tone.end > now; });
       if (frequency === audio.restFrequency) return;
       var tone = audio.context.createOscillator();
@@ -195,26 +286,40 @@ var HaulabyPageLibrary = {
 
     stop: function() {
       var audio = HaulabyAudio;
+      if (!audio.context) return;
       audio.sounding.forEach(function(tone) {
         tone.oscillator.stop();
         tone.oscillator.disconnect();
       });
       audio.sounding = [];
-      audio.silent = true;
+      audio.end = audio.context.currentTime;
+      audio.sleepWhenIdle();
     },
 
     setOn: function(on) {
       var audio = HaulabyAudio;
       audio.on = on;
       if (audio.volume) audio.volume.gain.value = on ? audio.level : 0;
-      var button = document.getElementById('sound');
-      button.textContent = on ? 'Sound: on' : 'Sound: off';
-      button.setAttribute('aria-pressed', on ? 'true' : 'false');
+      audio.showSwitch();
       // Pages opened from a file may not have storage (it throws there): the switch then lasts a visit.
       try {
         window.localStorage.setItem('haulaby.sound', on ? 'on' : 'off');
       } catch (e) {
       }
+    },
+
+    showSwitch: function() {
+      var audio = HaulabyAudio;
+      var button = document.getElementById('sound');
+      if (audio.unavailable) {
+        button.textContent = 'Sound: unavailable';
+        button.title = 'The browser gives this page no sound (' + audio.unavailable + '); the game plays silently.';
+        button.disabled = true;
+        button.setAttribute('aria-pressed', 'false');
+        return;
+      }
+      button.textContent = audio.on ? 'Sound: on' : 'Sound: off';
+      button.setAttribute('aria-pressed', audio.on ? 'true' : 'false');
     },
 
     loadSetting: function() {
