@@ -304,8 +304,8 @@ void AnnouncementStream::announce(const std::optional<ReadRequest>& read) {
   for (std::string& line : grouped(told)) lines.push_back(std::move(line));
   if (read) {
     if (!asked && prompt == 0 && !lines.empty() && lines.back().front() != '(') {
-      // The cursor stands after the question's row (the title's number was drawn last): the last
-      // thing said is the question.
+      // The cursor stands on no question (the title drew its number after it): the last line said
+      // is the question.
       lines.back() = withHint(lines.back(), *read);
     } else if (!asked && (!lines.empty() || lastAsked_ != read)) {
       lines.push_back(question(*read));

@@ -77,7 +77,8 @@ std::vector<Word> joinSpelledWords(const std::vector<Word>& words) {
     }
     Word word{{}, words[i].gap};
     for (std::size_t k = i; k < end; ++k) word.text += words[k].text;
-    while (end < words.size() && words[end].gap < kWideGap && isPunctuation(words[end].text)) word.text += words[end++].text;
+    while (end < words.size() && words[end].gap < kWideGap && isPunctuation(words[end].text))
+      word.text += words[end++].text;
     joined.push_back(word);
     i = end;
   }

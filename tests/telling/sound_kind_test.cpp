@@ -55,7 +55,7 @@ TEST(SoundKind, TellsTheTunesFromTheNoises) {
     std::vector<int> frequencies;
     SoundKind kind;
   } cases[] = {
-      {"title tune 1", soundedBy([](Console& c) { playTitleTune(c.speaker(), 1, buildNoteTable()); }), SoundKind::Music},
+      {"title tune 1", soundedBy([&](Console& c) { playTitleTune(c.speaker(), 1, notes); }), SoundKind::Music},
       {"title tune 2", soundedBy([&](Console& c) { playTitleTune(c.speaker(), 2, notes); }), SoundKind::Music},
       {"title tune 3", soundedBy([&](Console& c) { playTitleTune(c.speaker(), 3, notes); }), SoundKind::Music},
       {"the alarm clock",
