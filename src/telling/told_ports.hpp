@@ -11,7 +11,8 @@ namespace haulaby {
 // A machine's ports with the game told to a sink: the ports it hands on take the review keys out of
 // the key source and let the announcement stream listen to the console beside the observer that
 // listened before (a transcript, a journal). A main builds one over the ports it opened and plays
-// on ports(); it must outlive the game.
+// on ports(); it must outlive the game. A recorder of keys goes over ports(), not under it, so that a
+// recording holds what the game read and replays the same without the review keys.
 class ToldPorts {
  public:
   ToldPorts(const Ports& ports, AnnouncementSink& sink) : base_(ports), stream_(sink), keys_(ports.keys, stream_) {
