@@ -18,7 +18,8 @@ struct Palette {
 // The looks a player can choose, the PC's own first:
 // - "pc": the VGA's colours (the default);
 // - "high-contrast": every pair of colours the game writes a character in stands at 4.5:1 or more;
-// - "amber", "green", "white": monochrome monitors, with the brightness of high-contrast's colours.
+// - "amber", "green", "white": monochrome monitors, every colour a brightness of the phosphor, and
+//   every such pair as readable as in high-contrast.
 extern const std::array<Palette, 5> kPalettes;
 
 // The PC's own palette.
