@@ -55,8 +55,6 @@ class CatchUp final : private DirectiveListener {
   Ports ports() { return {display_, keys_, clock_, audio_, random_, &events_}; }
   // Whether the game has been handed over to the live ports.
   bool live() const { return live_.has_value(); }
-  // Whether the player sees it: since its first read of the keyboard after the hand-over.
-  bool shown() const { return shown_; }
   const std::optional<JournalDifference>& difference() const { return difference_; }
 
  private:

@@ -15,27 +15,23 @@ std::optional<JournalDifference> continueJournal(HeldJournal& held, const Journa
   std::optional<JournalRecorder> recorder;
   WhereItStood where;
   CatchUp catchUp(journal, machine, where, [&]() -> Ports {
+    // A journal without a key starts again from its head; any other is written on after its last key.
     const bool fromTheStart = journal.notes.keptLength == 0;
-    if (fromTheStart) {
-      held.truncate(0);
-    } else {
-      held.truncate(journal.notes.keptLength);
-      if (!journal.notes.keptEndsLine) held.write("\n");
-    }
-    if (recording != nullptr) {
+    held.truncate(journal.notes.keptLength);
+    if (!fromTheStart && !journal.notes.keptEndsLine) held.write("\n");
+    const auto writeOn = [fromTheStart](std::optional<JournalRecorder>& into, HeldJournal& file, const Ports& ports,
+                                        std::string_view head, const JournalRecorder::Stopped& told) {
       if (fromTheStart) {
-        recordingRecorder.emplace(recording->file, machine, recordingHead(), recording->stopped);
+        into.emplace(file, ports, head, told);
       } else {
-        recording->file.write(held.text());
-        recordingRecorder.emplace(recording->file, machine, ScriptWriter::Continuation{}, recording->stopped);
+        into.emplace(file, ports, ScriptWriter::Continuation{}, told);
       }
+    };
+    if (recording != nullptr) {
+      if (!fromTheStart) recording->file.write(held.text());
+      writeOn(recordingRecorder, recording->file, machine, recordingHead(), recording->stopped);
     }
-    const Ports under = recordingRecorder ? recordingRecorder->ports() : machine;
-    if (fromTheStart) {
-      recorder.emplace(held, under, journalHead(), stopped);
-    } else {
-      recorder.emplace(held, under, ScriptWriter::Continuation{}, stopped);
-    }
+    writeOn(recorder, held, recordingRecorder ? recordingRecorder->ports() : machine, journalHead(), stopped);
     return recorder->ports();
   });
   try {
