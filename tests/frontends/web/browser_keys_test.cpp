@@ -73,6 +73,8 @@ TEST(BrowserKeys, LeaveToTheBrowserWhatTheGameCannotRead) {
       {"ShiftLeft", "Shift", kShift},
       {"Digit1", "1", kCtrl},                 // Ctrl with a key that is no PC key types nothing
       {"Unidentified", "Unidentified", kNone},
+      {"", "Unidentified", kNone},            // Android's keyboards (key code 229): the text field brings it
+      {"", "Process", kNone},                 // an input method at work
   };
   for (const Case& c : cases) EXPECT_EQ(keyPressOf({c.code, c.key, c.modifiers}).kind, Kind::None) << c.code;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace haulaby {
+
+// What the page's hidden text field receives, as the game's keys, so that a phone's keyboard types
+// what a hardware one does. Phones' keyboards send no key codes worth reading (Android's send 229 for
+// every key); the field's text is read instead: text put in at once, and a composition (a word an
+// input method is still building) key by key as it grows and shrinks, so that the player sees each
+// character as it is typed. The page empties the field after each such event and at the end of a
+// composition. A key press whose keydown already typed a key for the game (a hardware keyboard, or
+// a phone's keyboard that sends real key codes) brings that key once, not again through the field.
+class TextFieldKeys {
+ public:
+  // A keydown typed this key for the game; the text event of the same key press, if one comes before
+  // the key is released, does not type it again.
+  void keyDownTyped(std::string key) { pressed_ = std::move(key); }
+  // A key was released: its press is over.
+  void keyUp() { pressed_.clear(); }
+
+  // Text put in the field outside a composition (a line break is Enter).
+  std::vector<std::string> inserted(std::string_view utf8);
+  // The composition's text so far: the keys it adds, or a Backspace for each key it took back.
+  std::vector<std::string> composed(std::string_view utf8);
+  // The composition ended with this text in the field.
+  std::vector<std::string> compositionEnded(std::string_view utf8);
+  // A deletion before the caret where the field holds nothing: Backspace.
+  std::vector<std::string> deletedBackward();
+
+ private:
+  // The keys, less the key a keydown of the same press typed already.
+  std::vector<std::string> once(std::vector<std::string> keys);
+
+  std::vector<std::string> composedKeys_;  // what the composition has typed so far
+  std::string pressed_;
+};
+
+}  // namespace haulaby
