@@ -33,6 +33,8 @@ TEST(BrowserKeys, GiveThePcKeyOrTheTypedCharacter) {
       {"Space", " ", kNone, " "},
       {"Slash", "?", kShift, "?"},
       {"", "a", kNone, "a"},             // an on-screen keyboard may name no place
+      {"", "Backspace", kNone, keys::Backspace},  // nor for the keys of its own
+      {"", "Enter", kNone, keys::Enter},
       // The keys the game reads with the browser's own action prevented.
       {"F5", "F5", kNone, keys::function(5)},
       {"F1", "F1", kNone, keys::function(1)},
