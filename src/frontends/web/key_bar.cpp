@@ -20,13 +20,13 @@ KeyBar keysFrom(const std::string& accepted) {
     const char key = accepted[i];
     const auto before = accepted.begin() + static_cast<std::ptrdiff_t>(i);
     if (std::any_of(accepted.begin(), before, [key](char earlier) { return sameLetter(earlier, key); })) continue;
-    bar.keys.push_back({std::string(1, key), std::string(1, key)});
+    bar.keys.push_back({std::string(1, key), key});
   }
   return bar;
 }
 
 KeyBar lineKeys(KeyBar::Typing typing) {
-  return {{{"Esc", keys::Escape}, {"Backspace", keys::Backspace}, {"Enter", keys::Enter, true}}, typing};
+  return {{{"Esc", keys::Escape[0]}, {"Backspace", keys::Backspace[0]}, {"Enter", keys::Enter[0], true}}, typing};
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ KeyBar lineKeys(KeyBar::Typing typing) {
 KeyBar keyBarFor(const ReadRequest& request) {
   switch (request.kind) {
     case ReadRequest::Kind::AnyKey:
-    case ReadRequest::Kind::SpaceBar: return {{{"Space", keys::Space, true}}};
+    case ReadRequest::Kind::SpaceBar: return {{{"Space", ' ', true}}};
     case ReadRequest::Kind::KeyFrom: return keysFrom(request.accepted);
     case ReadRequest::Kind::TextLine: return lineKeys(KeyBar::Typing::Text);
     case ReadRequest::Kind::NumberLine: return lineKeys(KeyBar::Typing::Number);

@@ -10,7 +10,7 @@ namespace haulaby {
 // One key of the bar under the page's screen.
 struct KeyBarKey {
   std::string label;  // what the key shows
-  std::string key;    // the game's key a tap types
+  char key = 0;       // the game's key a tap types (each of them one character)
   bool wide = false;  // takes the room the others leave (the space bar, Enter)
   bool operator==(const KeyBarKey&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace haulaby {
 
@@ -13,6 +12,9 @@ namespace haulaby {
 // character as it is typed. The page empties the field after each such event and at the end of a
 // composition. A key press whose keydown already typed a key for the game (a hardware keyboard, or
 // a phone's keyboard that sends real key codes) brings that key once, not again through the field.
+//
+// Every key a text field gives is one byte (a character of code page 437, Enter or Backspace), so the
+// keys come as a string of them, one key a byte.
 class TextFieldKeys {
  public:
   // A keydown typed this key for the game; the text event of the same key press, if one comes before
@@ -22,19 +24,19 @@ class TextFieldKeys {
   void keyUp() { pressed_.clear(); }
 
   // Text put in the field outside a composition (a line break is Enter).
-  std::vector<std::string> inserted(std::string_view utf8);
+  std::string inserted(std::string_view utf8);
   // The composition's text so far: the keys it adds, or a Backspace for each key it took back.
-  std::vector<std::string> composed(std::string_view utf8);
+  std::string composed(std::string_view utf8);
   // The composition ended with this text in the field.
-  std::vector<std::string> compositionEnded(std::string_view utf8);
+  std::string compositionEnded(std::string_view utf8);
   // A deletion before the caret where the field holds nothing: Backspace.
-  std::vector<std::string> deletedBackward();
+  std::string deletedBackward();
 
  private:
   // The keys, less the key a keydown of the same press typed already.
-  std::vector<std::string> once(std::vector<std::string> keys);
+  std::string once(std::string keys);
 
-  std::vector<std::string> composedKeys_;  // what the composition has typed so far
+  std::string composedKeys_;  // what the composition has typed so far
   std::string pressed_;
 };
 

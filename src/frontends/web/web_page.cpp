@@ -79,7 +79,7 @@ WebPage::KeyAnswer WebPage::keyDown(const BrowserKey& key) {
     case pc::KeyPress::Kind::None: return answer;
     case pc::KeyPress::Kind::Key:
       textField_.keyDownTyped(press.key);
-      return type({press.key});
+      return type(press.key);
     case pc::KeyPress::Kind::EndGame:
       answer.forTheGame = true;
       if (!holding_) {
@@ -93,26 +93,30 @@ WebPage::KeyAnswer WebPage::keyDown(const BrowserKey& key) {
 
 WebPage::KeyAnswer WebPage::keyBarPressed(std::size_t index) {
   if (index >= keyBar_.keys.size()) return {};
-  return type({keyBar_.keys[index].key});
+  return type(std::string(1, keyBar_.keys[index].key));
 }
 
 WebPage::KeyAnswer WebPage::textFieldChanged(FieldEvent event, std::string_view text) {
   switch (event) {
-    case FieldEvent::Inserted: return type(textField_.inserted(text));
-    case FieldEvent::Composed: return type(textField_.composed(text));
-    case FieldEvent::CompositionEnded: return type(textField_.compositionEnded(text));
-    case FieldEvent::DeletedBackward: return type(textField_.deletedBackward());
+    case FieldEvent::Inserted: return typeEach(textField_.inserted(text));
+    case FieldEvent::Composed: return typeEach(textField_.composed(text));
+    case FieldEvent::CompositionEnded: return typeEach(textField_.compositionEnded(text));
+    case FieldEvent::DeletedBackward: return typeEach(textField_.deletedBackward());
   }
   return {};
 }
 
-WebPage::KeyAnswer WebPage::type(const std::vector<std::string>& keys) {
+WebPage::KeyAnswer WebPage::type(std::string key) {
   KeyAnswer answer;
   answer.forTheGame = true;
   // A key typed while 15 wait is lost, as on the PC; one typed during a notice answers nothing.
-  if (holding_) return answer;
-  for (const std::string& key : keys)
-    if (keys_.push(key)) answer.resume = waitingForKey_;
+  if (!holding_ && keys_.push(std::move(key))) answer.resume = waitingForKey_;
+  return answer;
+}
+
+WebPage::KeyAnswer WebPage::typeEach(std::string_view keys) {
+  KeyAnswer answer;
+  for (const char key : keys) answer.resume = type(std::string(1, key)).resume || answer.resume;
   return answer;
 }
 

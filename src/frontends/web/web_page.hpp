@@ -73,8 +73,9 @@ class WebPage final : public Display, public KeySource, public ConsoleEvents {
  private:
   void draw();
   void throwIfEnded() const;
-  // The keys go to the game, as far as the buffer has room.
-  KeyAnswer type(const std::vector<std::string>& keys);
+  // The key, or each of the one-character keys, goes to the game, as far as the buffer has room.
+  KeyAnswer type(std::string key);
+  KeyAnswer typeEach(std::string_view keys);
 
   PageHost& host_;
   Clock& clock_;

@@ -11,8 +11,8 @@ using Kind = ReadRequest::Kind;
 using Typing = KeyBar::Typing;
 
 TEST(KeyBar, OffersTheKeysEachReadWaitsFor) {
-  const KeyBar space{{{"Space", " ", true}}, Typing::None};
-  const std::vector<KeyBarKey> lineKeys{{"Esc", keys::Escape}, {"Backspace", keys::Backspace}, {"Enter", keys::Enter, true}};
+  const KeyBar space{{{"Space", ' ', true}}, Typing::None};
+  const std::vector<KeyBarKey> lineKeys{{"Esc", '\x1b'}, {"Backspace", '\b'}, {"Enter", '\r', true}};
   struct Case {
     ReadRequest request;
     KeyBar expected;
@@ -20,14 +20,17 @@ TEST(KeyBar, OffersTheKeysEachReadWaitsFor) {
   const Case cases[] = {
       {{Kind::SpaceBar, {}}, space},
       {{Kind::AnyKey, {}}, space},
-      {{Kind::KeyFrom, "123"}, {{{"1", "1"}, {"2", "2"}, {"3", "3"}}, Typing::None}},
+      {{Kind::KeyFrom, "123"}, {{{"1", '1'}, {"2", '2'}, {"3", '3'}}, Typing::None}},
       // Either case answers: each letter once, as the question names it.
-      {{Kind::KeyFrom, "YyNn"}, {{{"Y", "Y"}, {"N", "N"}}, Typing::None}},
-      {{Kind::KeyFrom, "nmsNMS"}, {{{"n", "n"}, {"m", "m"}, {"s", "s"}}, Typing::None}},
+      {{Kind::KeyFrom, "YyNn"}, {{{"Y", 'Y'}, {"N", 'N'}}, Typing::None}},
+      {{Kind::KeyFrom, "nmsNMS"}, {{{"n", 'n'}, {"m", 'm'}, {"s", 's'}}, Typing::None}},
       {{Kind::TextLine, {}}, {lineKeys, Typing::Text}},
       {{Kind::NumberLine, {}}, {lineKeys, Typing::Number}},
   };
   for (const Case& c : cases) EXPECT_EQ(keyBarFor(c.request), c.expected) << c.request.accepted;
+  EXPECT_EQ(std::string(1, '\x1b'), keys::Escape);
+  EXPECT_EQ(std::string(1, '\b'), keys::Backspace);
+  EXPECT_EQ(std::string(1, '\r'), keys::Enter);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 // by the browser (Input.insertText), an Android keyboard's trace (keydown 229, a composition that grows
 // and shrinks) and an iOS one (a keydown whose character the field gets too, counted once). A double
 // tap neither zooms nor scrolls; in landscape the bar stands beside the screen; with the keyboard up
-// the screen and the bar fit in what it leaves of the window. The game's recording, played by
-// haulaby-replay, shows every screen the phone showed.
+// the screen and the bar fit in what it leaves of the window. The game's recording (the page that
+// records its games, which the published page is but for that) has the keys as a hardware keyboard
+// types them, and played by haulaby-replay it shows every screen the phone showed.
 //
-//   node phone_test.js build-web/haulaby.html build/haulaby-replay [screenshot folder]
+//   node phone_test.js build-web/haulaby-recorded.html build/haulaby-replay [screenshot folder]
 'use strict';
 
 const {execFileSync} = require('child_process');
