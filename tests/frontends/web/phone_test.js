@@ -202,6 +202,10 @@ async function playOnPhone(page, replay, shots) {
   check('at the cargo question the bar has 1 2 3, and the keyboard is closed',
         phone.labels(bar) === '1 2 3' && !bar.keyboardOpen && bar.inputMode === 'none', phone.labels(bar));
   await phone.screenshot('cargo.png');
+  const wakeUps = await page.evaluate(() => window.haulabyWakeUps());
+  await sleep(2000);
+  const idle = (await page.evaluate(() => window.haulabyWakeUps())) - wakeUps;
+  check('waiting there with the key bar up, the program never wakes', idle === 0, `${idle} times in 2 s`);
   // A double tap on the screen, as a zoom would take it.
   const screen = await phone.canvasBox();
   await page.touchscreen.tap(screen.left + 200, screen.top + 150);

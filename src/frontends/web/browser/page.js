@@ -207,7 +207,6 @@ var HaulabyPageLibrary = {
     // where it is, and the phone's keyboard stays as it is), and a tap or a click on one is the key.
     startKeyBar: function() {
       var bar = document.getElementById('keys');
-      bar.addEventListener('pointerdown', function(event) { event.stopPropagation(); });
       bar.addEventListener('mousedown', function(event) { event.preventDefault(); });
       bar.addEventListener('click', function(event) {
         var button = event.target.closest('button');
