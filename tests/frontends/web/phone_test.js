@@ -17,8 +17,10 @@ const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {puppeteerTab} = require('./browser_tab');
 const {missing} = require('./engines');
 const {launchChromium} = require('./chromium');
+const {Scenario, reportChecks} = require('./page_scenario');
 
 const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const userAgent = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -27,35 +29,16 @@ const userAgent = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (
 // screen and the bar take at the whole width.
 const heightAboveKeyboard = 330;
 
-let checks = 0;
-function check(what, condition, detail) {
-  const shown = detail === undefined ? '' : typeof detail === 'string' ? detail : JSON.stringify(detail);
-  if (!condition) throw new Error(`${what}${shown ? ': ' + shown : ''}`);
-  checks++;
-  console.log(`ok ${checks} - ${what}${shown ? ' (' + shown + ')' : ''}`);
-}
-
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-class Phone {
-  constructor(page, shots) {
+// The page scenario's checks and waits, with a phone's taps, its key bar and its keyboards' events.
+class Phone extends Scenario {
+  constructor(page, shots, progress) {
+    super({name: 'Phone'}, puppeteerTab(page), shots, progress);
     this.page = page;
-    this.shots = shots;
     // The screens shown at the game's questions, for the replay to show again: those of the questions
     // that drop what was typed ahead, where a recording starts a directive and its replay a screen.
     this.screens = [];
-  }
-
-  screenText() { return this.page.evaluate(() => window.haulabyScreenText()); }
-
-  async waitForText(text, seconds) {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-      const shown = await this.screenText();
-      if (shown.includes(text)) return shown;
-      if (Date.now() > end) throw new Error(`the screen never showed "${text}"; it shows:\n${shown}`);
-      await sleep(100);
-    }
   }
 
   // Waits for the question, and keeps the screen that shows it where the replay shows it too.
@@ -92,10 +75,6 @@ class Phone {
     return this.page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
   }
 
-  async screenshot(name) {
-    if (this.shots) fs.writeFileSync(path.join(this.shots, `phone-${name}`), await this.page.screenshot({type: 'png'}));
-  }
-
   // Events dispatched on the text field as a phone's keyboard sends them: [type, properties] each,
   // with `value` the field's text the event finds.
   trace(events) {
@@ -128,12 +107,10 @@ function transcriptScreens(transcript) {
   return screens;
 }
 
-async function playOnPhone(page, replay, shots) {
-  const phone = new Phone(page, shots);
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-
-  await page.waitForSelector('#press-to-start:not([hidden])', {timeout: 10000});
+async function playOnPhone(page, {url, replay, shots}, progress) {
+  const phone = new Phone(page, shots, progress);
+  const check = phone.check.bind(phone);
+  await phone.open(url);
   const notice = await page.evaluate(() => document.getElementById('press-to-start').innerText.trim());
   check('on a touch screen the notice says to tap', notice === 'Tap or press any key to start', notice);
   await page.touchscreen.tap(195, 400);
@@ -263,7 +240,7 @@ async function playOnPhone(page, replay, shots) {
         above.canvas.top === 0 && above.canvas.width < portrait.width && above.bar.top >= above.canvas.bottom - 0.5 &&
         above.bar.bottom <= heightAboveKeyboard, above);
   await phone.screenshot('typing.png');
-  check('the page threw no error', errors.length === 0, errors.join('; '));
+  check('the page threw no error', (await phone.errors()).length === 0, (await phone.errors()).join('; '));
 
   // The game as recorded: the keys as a hardware keyboard types them, the Backspaces of the Android
   // composition and the iOS keyboard among them. Played again, every screen the phone showed at a
@@ -298,19 +275,14 @@ async function main() {
   }
   if (shots) fs.mkdirSync(shots, {recursive: true});
   const chromium = await launchChromium();
-  try {
+  await reportChecks(async (progress) => {
     const tab = await chromium.browser.newPage();
     await tab.emulate({viewport: portrait, userAgent});
-    await tab.goto('file://' + path.resolve(page));
-    await playOnPhone(tab, replay, shots);
-  } finally {
-    await chromium.close();
-  }
-  console.log(`${checks} passed, 0 failed`);
+    await playOnPhone(tab, {url: 'file://' + path.resolve(page), replay, shots}, progress);
+  }, () => chromium.close());
 }
 
 main().catch((error) => {
-  console.error(`not ok - ${error.message}`);
-  console.log(`${checks} passed, 1 failed`);
+  console.error(`not ok - ${error.stack || error.message}`);
   process.exit(1);
 });
