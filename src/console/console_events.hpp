@@ -25,6 +25,9 @@ struct ReadRequest {
   // For KeyFrom: the keys that answer, each a one-character key, in the order the question names them
   // (both cases of a letter where the game takes either).
   std::string accepted;
+  // The read gives up when no key comes within a moment, and the game draws something new before it
+  // asks again (the title's flickering number): what it draws between such reads is a live value.
+  bool timed = false;
   bool operator==(const ReadRequest&) const = default;
 };
 

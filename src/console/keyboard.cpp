@@ -45,14 +45,14 @@ void Keyboard::tellRead(ReadRequest request) {
   if (events_ != nullptr) events_->readBegins(request);
 }
 
-void Keyboard::tellKeyRead(std::string_view accepted) {
+void Keyboard::tellKeyRead(std::string_view accepted, bool timed) {
   if (events_ == nullptr) return;
   if (accepted.empty()) {
-    tellRead({ReadRequest::Kind::AnyKey, {}});
+    tellRead({ReadRequest::Kind::AnyKey, {}, timed});
   } else if (accepted == " ") {
-    tellRead({ReadRequest::Kind::SpaceBar, {}});
+    tellRead({ReadRequest::Kind::SpaceBar, {}, timed});
   } else {
-    tellRead({ReadRequest::Kind::KeyFrom, std::string(accepted)});
+    tellRead({ReadRequest::Kind::KeyFrom, std::string(accepted), timed});
   }
 }
 
@@ -67,7 +67,7 @@ std::string Keyboard::readKey(std::string_view accepted) {
 }
 
 std::string Keyboard::pollKeyWithin(double seconds, std::string_view accepted) {
-  tellKeyRead(accepted);
+  tellKeyRead(accepted, true);
   const double deadline = waiter_.now() + seconds;
   for (;;) {
     std::string key = pollKey();

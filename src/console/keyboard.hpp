@@ -28,7 +28,7 @@ class Keyboard {
   // Waits for the next key without discarding what was typed ahead (for the game's own key loops).
   std::string readKey(std::string_view accepted = {});
   // Waits at most `seconds` for a key; returns it, or "" when none came. Used by loops that show
-  // something changing while they wait, so they never spin.
+  // something changing while they wait, so they never spin; observers hear it as a timed read.
   std::string pollKeyWithin(double seconds, std::string_view accepted = {});
   // discardTypeAhead, then consumes keys until the space bar; nothing echoed.
   void waitForSpace();
@@ -45,7 +45,7 @@ class Keyboard {
   // The prompt, "? ", the line editor and the line break; the line as typed.
   std::string inputLine(std::string_view prompt, ReadRequest::Kind kind);
   void tellRead(ReadRequest request);
-  void tellKeyRead(std::string_view accepted);
+  void tellKeyRead(std::string_view accepted, bool timed = false);
   // Waits for the next key, showing the cursor in that shape meanwhile.
   std::string nextKey(CursorShape cursor);
   // The next key or "" without waiting; observers learn the cursor shown while keys are awaited.

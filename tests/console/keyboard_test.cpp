@@ -191,12 +191,13 @@ TEST(Keyboard, TimedPauseCountsWholeWallClockSeconds) {
 }
 
 
-// The read requests a console tells, as "kind accepted".
+// The read requests a console tells, as "kind accepted" (and " timed" for a read that gives up).
 class ReadLog final : public ConsoleEvents {
  public:
   void readBegins(const ReadRequest& request) override {
     static constexpr const char* kNames[] = {"any", "from", "space", "text", "number"};
-    lines.push_back(std::string(kNames[static_cast<int>(request.kind)]) + ' ' + request.accepted);
+    lines.push_back(std::string(kNames[static_cast<int>(request.kind)]) + ' ' + request.accepted +
+                    (request.timed ? " timed" : ""));
   }
   std::vector<std::string> lines;
 };
@@ -222,7 +223,7 @@ TEST(Keyboard, EachReadTellsWhatItWaitsForAndReturnsWhatItAlwaysDid) {
   EXPECT_EQ(console.pollKeyWithin(1, " "), "z");
   EXPECT_EQ(console.readKey("YyNn"), "k");
   EXPECT_EQ(log.lines, (std::vector<std::string>{"from 123", "any ", "text ", "number ", "number ", "space ",
-                                                 "space ", "space ", "from YyNn"}));
+                                                 "space ", "space  timed", "from YyNn"}));
 }
 
 }  // namespace

@@ -299,26 +299,35 @@ TEST_F(WindowTest, DrawsEveryStrokeWithTheSameWeight) {
 // Blinking text shows and hides in the wait itself, at the text blink's phase change.
 TEST_F(WindowTest, RedrawsABlinkingCellInTheWait) {
   open(736, 552);
-  // Just before a phase change of the text blink: visible now, hidden 50 ms on.
-  double visible = 100.0;
-  while (!pc::textBlinkVisible(visible)) visible = pc::nextBlinkChange(visible, true, false);
-  const double change = pc::nextBlinkChange(visible, true, false);
-  clock_.startAt(change - 0.05);
-  ASSERT_TRUE(pc::textBlinkVisible(clock_.now()));
   Screen screen;
   screen.setColors(15 + 16, 0, 0);  // blinking white on black
   screen.clear();
   screen.moveCursor(1, 1);
   screen.writeText("\xDB");  // a full block: every pixel of the cell is foreground
-  window_->present(screen, CursorShape::Hidden);
-
   // The middle of the first cell in the window (one frame pixel is one window pixel wide, 552/416 high).
   const int x = 8 + 4;
   const int y = (8 + 8) * 552 / 416;
-  int w = 0, h = 0;
-  ASSERT_EQ(shown(w, h)[y * w + x], pc::vgaColour(15));
-  window_->waitUntil(change + 0.05, false);
-  EXPECT_EQ(shown(w, h)[y * w + x], pc::vgaColour(0)) << "the blinking cell was not hidden in the wait";
+  const double phase = pc::kTextBlinkFramesPerPhase / pc::kVerticalFrequency;
+  // A build under the sanitizers on a busy machine may take longer than the phase between two steps;
+  // such a try proves nothing, and the next one starts again just before a change.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    double visible = 100.0;
+    while (!pc::textBlinkVisible(visible)) visible = pc::nextBlinkChange(visible, true, false);
+    const double change = pc::nextBlinkChange(visible, true, false);
+    clock_.startAt(change - 0.05);  // visible now, hidden 50 ms on
+    window_->present(screen, CursorShape::Hidden);
+    int w = 0, h = 0;
+    const bool presentedVisible = clock_.now() < change;
+    const Rgba before = shown(w, h)[y * w + x];
+    window_->waitUntil(change + 0.05, false);
+    const bool endedHidden = clock_.now() < change + phase;
+    const Rgba after = shown(w, h)[y * w + x];
+    if (!presentedVisible || !endedHidden) continue;
+    EXPECT_EQ(before, pc::vgaColour(15));
+    EXPECT_EQ(after, pc::vgaColour(0)) << "the blinking cell was not hidden in the wait";
+    return;
+  }
+  FAIL() << "no try ran within one phase of the blink";
 }
 
 TEST_F(WindowTest, TurnsKeyAndTextEventsIntoTheGamesKeys) {

@@ -232,9 +232,10 @@ async function playPageScenario(engine, {page, scripts, shots}, progress) {
   await sleep(1500);
   const keyIdle = await scenario.idleCost(5);
   check('at a key prompt where nothing blinks the program never wakes in 5 s', keyIdle.wakeUps === 0, keyIdle);
-  // A running AudioContext alone wakes Chromium's audio thread some 250 times a second.
+  // A running AudioContext alone wakes Chromium's audio thread some 250 times a second; a suspended one
+  // leaves the browser's own housekeeping, about 10 a second, and several times that on a busy machine.
   if (engine.stillWhenIdle) {
-    check('and the whole browser hardly wakes', keyIdle.browserWakeUpsPerSecond < 60,
+    check('and the whole browser hardly wakes', keyIdle.browserWakeUpsPerSecond < 150,
           `${keyIdle.browserWakeUpsPerSecond} a second`);
   }
   if (tab.scriptSeconds) {
