@@ -207,7 +207,10 @@ async function playOnPhone(page, {url, replay, shots}, progress) {
   await phone.question('How many pounds will you carry (40,000 is the legal limit)? ', {kept: false});
   bar = await phone.keyBar();
   check('a number is typed on the keyboard for numbers', bar.inputMode === 'decimal', bar.inputMode);
-  await phone.tapKey('Keyboard');
+  // The player closed the keyboard; a tap on the screen opens it again.
+  await page.evaluate(() => document.getElementById('typing').blur());
+  await page.touchscreen.tap(screen.left + 200, screen.top + 150);
+  check('a tap on the screen opens the phone\'s keyboard at a typed answer', (await phone.keyBar()).keyboardOpen);
   await cdp.send('Input.insertText', {text: '40000'});
   await phone.waitForText('limit)? 40000', 5);
   await phone.tapKey('Enter');

@@ -29,9 +29,8 @@ var HaulabyPageLibrary = {
     // composing in it.
     field: null,
     composing: false,
-    // The key bar's typing (a KeyBar::Typing: 0 none, 1 text, 2 a number) and its keys, as last shown.
+    // The key bar's typing, as last shown (a KeyBar::Typing: 0 none, 1 text, 2 a number).
     typing: 0,
-    keyBarLabels: null,
 
     // Keys that are only ever held with another: no "any key" to start with.
     modifierKeys: ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock', 'ScrollLock', 'Fn'],
@@ -218,9 +217,10 @@ var HaulabyPageLibrary = {
         }
         HaulabyPage.answered(_haulaby_page_key_bar_pressed(HaulabyPage.host, Number(button.dataset.index)));
       });
-      // At a typed answer a tap on the screen opens the phone's keyboard too.
-      document.getElementById('stage').addEventListener('click', function() {
-        if (HaulabyPage.typing) HaulabyPage.openKeyboard();
+      // At a typed answer a tap on the screen (or anywhere else but a key or the sound switch) opens
+      // the phone's keyboard too.
+      window.addEventListener('click', function(event) {
+        if (HaulabyPage.typing && !event.target.closest('#keys, #sound')) HaulabyPage.openKeyboard();
       });
     },
 
@@ -230,32 +230,26 @@ var HaulabyPageLibrary = {
       if (HaulabyPage.touch) HaulabyPage.field.focus({preventScroll: true});
     },
 
+    // The program calls this only when a read waits for something else than the last.
     showKeyBar: function(labels, wide, typing) {
       var page = HaulabyPage;
       var field = page.field;
       var mode = page.inputModes[typing];
-      if (labels !== page.keyBarLabels || typing !== page.typing) {
-        page.keyBarLabels = labels;
-        var bar = document.getElementById('keys');
-        bar.textContent = '';
-        if (typing) {
-          var opener = document.createElement('button');
-          opener.type = 'button';
-          opener.id = 'open-keyboard';
-          opener.tabIndex = -1;
-          opener.textContent = 'Keyboard';
-          bar.appendChild(opener);
-        }
-        (labels ? labels.split('\n') : []).forEach(function(label, index) {
-          var key = document.createElement('button');
-          key.type = 'button';
-          key.tabIndex = -1;
-          key.textContent = label;
-          key.dataset.index = index;
-          if (wide & (1 << index)) key.className = 'wide';
-          bar.appendChild(key);
-        });
-      }
+      var bar = document.getElementById('keys');
+      var addKey = function(label) {
+        var key = document.createElement('button');
+        key.type = 'button';
+        key.tabIndex = -1;
+        key.textContent = label;
+        return bar.appendChild(key);
+      };
+      bar.textContent = '';
+      if (typing) addKey('Keyboard').id = 'open-keyboard';
+      (labels ? labels.split('\n') : []).forEach(function(label, index) {
+        var key = addKey(label);
+        key.dataset.index = index;
+        if (wide & (1 << index)) key.className = 'wide';
+      });
       // A keyboard of another kind comes with the next focus.
       if (document.activeElement === field && field.getAttribute('inputmode') !== mode) field.blur();
       field.setAttribute('inputmode', mode);
@@ -282,6 +276,7 @@ var HaulabyPageLibrary = {
   haulaby_page_show_key_bar: function(labels, wide, typing) {
     HaulabyPage.showKeyBar(UTF8ToString(labels), wide, typing);
   },
+
   haulaby_page_show_frame__deps: ['$HaulabyPage'],
   haulaby_page_show_frame: function(pixels, left, top, width, height, x, y, changedWidth, changedHeight,
                                     red, green, blue) {
