@@ -122,7 +122,8 @@ async function playOnPhone(page, {url, replay, shots}, progress) {
   let bar = await phone.keyBar();
   check('the screen stands at the top, the whole width at 4:3',
         canvas.top === 0 && canvas.left === 0 && canvas.width === 390 && Math.abs(canvas.height - 292.5) < 0.5, canvas);
-  check('and the key bar under it', Math.abs(bar.bar.top - canvas.bottom) < 0.5 && bar.bar.bottom < portrait.height, bar.bar);
+  check('and the key bar under it', Math.abs(bar.bar.top - canvas.bottom) < 0.5 && bar.bar.bottom < portrait.height,
+        bar.bar);
 
   await phone.waitForText('Press SPACE BAR to go on...', 90);
   bar = await phone.keyBar();
@@ -168,7 +169,8 @@ async function playOnPhone(page, {url, replay, shots}, progress) {
     ['keyup', {key: 'p', keyCode: 80}],
   ]);
   await phone.waitForText('Instructions? nop ', 5);
-  const iosBackspace = await phone.trace([['keydown', {key: 'Backspace', keyCode: 8}], ['keyup', {key: 'Backspace', keyCode: 8}]]);
+  const iosBackspace = await phone.trace([['keydown', {key: 'Backspace', keyCode: 8}],
+                                          ['keyup', {key: 'Backspace', keyCode: 8}]]);
   await phone.waitForText('Instructions? no ', 5);
   check('an iOS keyboard\'s key counts once, though the field got it too', ios.prevented.join() === 'keydown p' &&
         ios.left === '' && iosBackspace.prevented.join() === 'keydown Backspace', {ios, iosBackspace});
@@ -196,8 +198,8 @@ async function playOnPhone(page, {url, replay, shots}, progress) {
   await sleep(300);
   const wide = {canvas: await phone.canvasBox(), bar: (await phone.keyBar()).bar};
   check('in landscape the bar stands beside the screen, the screen the whole height',
-        wide.canvas.height === portrait.width && wide.bar.left >= wide.canvas.right - 0.5 && wide.bar.right <= portrait.height,
-        wide);
+        wide.canvas.height === portrait.width && wide.bar.left >= wide.canvas.right - 0.5 &&
+        wide.bar.right <= portrait.height, wide);
   await phone.screenshot('landscape.png');
   await page.setViewport(portrait);
   await sleep(300);
