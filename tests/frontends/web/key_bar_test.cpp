@@ -7,7 +7,7 @@
 namespace haulaby {
 namespace {
 
-using Kind = ReadRequest::Kind;
+using ReadKind = ReadRequest::Kind;
 using Typing = KeyBar::Typing;
 
 TEST(KeyBar, OffersTheKeysEachReadWaitsFor) {
@@ -18,14 +18,14 @@ TEST(KeyBar, OffersTheKeysEachReadWaitsFor) {
     KeyBar expected;
   };
   const Case cases[] = {
-      {{Kind::SpaceBar, {}}, space},
-      {{Kind::AnyKey, {}}, space},
-      {{Kind::KeyFrom, "123"}, {{{"1", '1'}, {"2", '2'}, {"3", '3'}}, Typing::None}},
+      {{ReadKind::SpaceBar, {}}, space},
+      {{ReadKind::AnyKey, {}}, space},
+      {{ReadKind::KeyFrom, "123"}, {{{"1", '1'}, {"2", '2'}, {"3", '3'}}, Typing::None}},
       // Either case answers: each letter once, as the question names it.
-      {{Kind::KeyFrom, "YyNn"}, {{{"Y", 'Y'}, {"N", 'N'}}, Typing::None}},
-      {{Kind::KeyFrom, "nmsNMS"}, {{{"n", 'n'}, {"m", 'm'}, {"s", 's'}}, Typing::None}},
-      {{Kind::TextLine, {}}, {lineKeys, Typing::Text}},
-      {{Kind::NumberLine, {}}, {lineKeys, Typing::Number}},
+      {{ReadKind::KeyFrom, "YyNn"}, {{{"Y", 'Y'}, {"N", 'N'}}, Typing::None}},
+      {{ReadKind::KeyFrom, "nmsNMS"}, {{{"n", 'n'}, {"m", 'm'}, {"s", 's'}}, Typing::None}},
+      {{ReadKind::TextLine, {}}, {lineKeys, Typing::Text}},
+      {{ReadKind::NumberLine, {}}, {lineKeys, Typing::Number}},
   };
   for (const Case& c : cases) EXPECT_EQ(keyBarFor(c.request), c.expected) << c.request.accepted;
   EXPECT_EQ(std::string(1, '\x1b'), keys::Escape);
