@@ -7,7 +7,9 @@
 namespace haulaby {
 
 pc::KeyPress keyPressOf(const BrowserKey& key) {
-  const std::uint16_t usage = pc::usageForCode(key.code);
+  // On-screen keyboards (iOS's) name no place for a key, but name Enter, Backspace and the like as
+  // the places are named.
+  const std::uint16_t usage = pc::usageForCode(key.code.empty() ? key.key : key.code);
   if (usage == pc::usage::kF11 || usage == pc::usage::kF12) return {};
   pc::KeyPress press = pc::keyForUsage(usage, key.modifiers);
   if (press.kind != pc::KeyPress::Kind::None) return press;

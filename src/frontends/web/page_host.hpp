@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "frontends/web/key_bar.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
 
@@ -26,6 +27,9 @@ class PageHost {
   // Shows the notice over the frame and suspends the program until the player presses a key or clicks;
   // the notice is gone when this returns.
   virtual void hold(PageNotice notice) = 0;
+  // Shows these keys under the screen (where the page has a key bar: on a touch screen), and opens the
+  // phone's keyboard for a typed answer as far as the browser lets it, or closes it.
+  virtual void showKeyBar(const KeyBar& bar) = 0;
 };
 
 }  // namespace haulaby

@@ -13,8 +13,10 @@ void WebPage::present(const Screen& screen, CursorShape cursor) {
   draw();
 }
 
-void WebPage::resize(int width, int height) {
-  box_ = frameBox(width, height);
+void WebPage::resize(pc::Rect area) {
+  box_ = frameBox(area.width, area.height);
+  box_.x += area.x;
+  box_.y += area.y;
   picture_.resize(box_.width, box_.height);
   pixels_.resize(static_cast<std::size_t>(box_.width) * static_cast<std::size_t>(box_.height));
   // The canvas moves even where its size stays, and a new size is a new, empty canvas.
@@ -51,7 +53,18 @@ void WebPage::waitUntil(double deadline, bool wakeOnKey) {
   }
 }
 
+void WebPage::readBegins(const ReadRequest& request) {
+  // The title asks again at every flicker of its number: the bar stays as it is.
+  if (read_ == request) return;
+  read_ = request;
+  keyBar_ = keyBarFor(request);
+  host_.showKeyBar(keyBar_);
+}
+
 void WebPage::hold(PageNotice notice) {
+  read_.reset();
+  keyBar_ = {};
+  host_.showKeyBar(keyBar_);
   holding_ = true;
   host_.hold(notice);
   holding_ = false;
@@ -65,10 +78,8 @@ WebPage::KeyAnswer WebPage::keyDown(const BrowserKey& key) {
   switch (press.kind) {
     case pc::KeyPress::Kind::None: return answer;
     case pc::KeyPress::Kind::Key:
-      answer.forTheGame = true;
-      // A key typed while 15 wait is lost, as on the PC; one typed during a notice answers nothing.
-      if (!holding_ && keys_.push(press.key)) answer.resume = waitingForKey_;
-      return answer;
+      textField_.keyDownTyped(press.key);
+      return type(press.key);
     case pc::KeyPress::Kind::EndGame:
       answer.forTheGame = true;
       if (!holding_) {
@@ -77,6 +88,35 @@ WebPage::KeyAnswer WebPage::keyDown(const BrowserKey& key) {
       }
       return answer;
   }
+  return answer;
+}
+
+WebPage::KeyAnswer WebPage::keyBarPressed(std::size_t index) {
+  if (index >= keyBar_.keys.size()) return {};
+  return type(std::string(1, keyBar_.keys[index].key));
+}
+
+WebPage::KeyAnswer WebPage::textFieldChanged(FieldEvent event, std::string_view text) {
+  switch (event) {
+    case FieldEvent::Inserted: return typeEach(textField_.inserted(text));
+    case FieldEvent::Composed: return typeEach(textField_.composed(text));
+    case FieldEvent::CompositionEnded: return typeEach(textField_.compositionEnded(text));
+    case FieldEvent::DeletedBackward: return typeEach(textField_.deletedBackward());
+  }
+  return {};
+}
+
+WebPage::KeyAnswer WebPage::type(std::string key) {
+  KeyAnswer answer;
+  answer.forTheGame = true;
+  // A key typed while 15 wait is lost, as on the PC; one typed during a notice answers nothing.
+  if (!holding_ && keys_.push(std::move(key))) answer.resume = waitingForKey_;
+  return answer;
+}
+
+WebPage::KeyAnswer WebPage::typeEach(std::string_view keys) {
+  KeyAnswer answer;
+  for (const char key : keys) answer.resume = type(std::string(1, key)).resume || answer.resume;
   return answer;
 }
 

@@ -320,4 +320,21 @@ async function playPageScenario(engine, {page, scripts, shots}, progress) {
   check('and the page threw no error', (await scenario.errors()).length === 0, (await scenario.errors()).join('; '));
 }
 
-module.exports = {playPageScenario};
+// Runs play(progress), which counts its checks in progress.checks, then close(), and says how many
+// checks passed; a failed one is reported with its reason and fails the process.
+async function reportChecks(play, close) {
+  const progress = {checks: 0};
+  try {
+    await play(progress);
+  } catch (error) {
+    console.error(`not ok - ${error.message}`);
+    console.log(`${progress.checks} passed, 1 failed`);
+    process.exitCode = 1;
+    return;
+  } finally {
+    await close();
+  }
+  console.log(`${progress.checks} passed, 0 failed`);
+}
+
+module.exports = {Scenario, playPageScenario, reportChecks};

@@ -5,7 +5,7 @@
 'use strict';
 
 const {missing, openEngine} = require('./engines');
-const {playPageScenario} = require('./page_scenario');
+const {playPageScenario, reportChecks} = require('./page_scenario');
 
 async function main() {
   const [name, page, scripts, shots] = process.argv.slice(2);
@@ -14,19 +14,8 @@ async function main() {
     console.log(`SKIP: ${absent}`);
     process.exit(77);
   }
-  const progress = {checks: 0};
   const engine = await openEngine(name);
-  try {
-    await playPageScenario(engine, {page, scripts, shots}, progress);
-  } catch (error) {
-    console.error(`not ok - ${error.message}`);
-    console.log(`${progress.checks} passed, 1 failed`);
-    process.exitCode = 1;
-    return;
-  } finally {
-    await engine.close();
-  }
-  console.log(`${progress.checks} passed, 0 failed`);
+  await reportChecks((progress) => playPageScenario(engine, {page, scripts, shots}, progress), () => engine.close());
 }
 
 main().catch((error) => {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -26,13 +27,15 @@ namespace {
 using test::kCtrl;
 using test::kNone;
 
-// The browser: a sleep moves the clock on to its end, unless a key event planned for a time within it
-// comes first; the event goes to the page, and it ends the sleep when the page's answer says so.
+// The browser: a sleep moves the clock on to its end, unless an event planned for a time within it (a
+// key, a tap on the key bar, text in the text field) comes first; the event goes to the page, and it
+// ends the sleep when the page's answer says so.
 class FakeBrowser final : public PageHost {
  public:
+  using Action = std::function<WebPage::KeyAnswer(WebPage&)>;
   struct Event {
     double at;
-    BrowserKey key;
+    Action act;
   };
   struct Frame {
     pc::Rect box;
@@ -42,7 +45,10 @@ class FakeBrowser final : public PageHost {
 
   explicit FakeBrowser(test::TestClock& clock) : clock_(clock) {}
   void attach(WebPage& page) { page_ = &page; }
-  void plan(double at, BrowserKey key) { events_.push_back({at, key}); }
+  void plan(double at, BrowserKey key) {
+    plan(at, [key](WebPage& page) { return page.keyDown(key); });
+  }
+  void plan(double at, Action act) { events_.push_back({at, std::move(act)}); }
 
   void showFrame(const std::uint8_t* pixels, pc::Rect box, pc::Rect changed, pc::Rgba border) override {
     frames.push_back({box, changed, border});
@@ -57,17 +63,19 @@ class FakeBrowser final : public PageHost {
       const Event event = events_.front();
       events_.erase(events_.begin());
       clock_.advanceTo(event.at);
-      answers.push_back(page_->keyDown(event.key));
+      answers.push_back(event.act(*page_));
       if (answers.back().resume) return;
     }
     if (std::isinf(end)) throw std::logic_error("the page slept for ever");
     clock_.advanceTo(end);
   }
 
+  void showKeyBar(const KeyBar& bar) override { keyBars.push_back(bar); }
+
   void hold(PageNotice notice) override {
     notices.push_back(notice);
     // Keys pressed while the notice is up, then the key or click that ends it.
-    for (const Event& event : events_) answers.push_back(page_->keyDown(event.key));
+    for (const Event& event : events_) answers.push_back(event.act(*page_));
     events_.clear();
   }
 
@@ -76,6 +84,7 @@ class FakeBrowser final : public PageHost {
   pc::Rgba middle;  // the pixel in the middle of the picture last shown
   std::vector<WebPage::KeyAnswer> answers;
   std::vector<PageNotice> notices;
+  std::vector<KeyBar> keyBars;
 
  private:
   test::TestClock& clock_;
@@ -90,7 +99,7 @@ constexpr int kPageHeight = 552;
 struct PageFixture : ::testing::Test {
   PageFixture() {
     browser.attach(page);
-    page.resize(kPageWidth, kPageHeight);
+    page.resize({0, 0, kPageWidth, kPageHeight});
     browser.frames.clear();
   }
   test::TestClock clock;
@@ -221,7 +230,7 @@ TEST_F(PageFixture, DrawsThePictureWholeInTheWindowsBoxWhenResized) {
   page.present(screen, CursorShape::Hidden);
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1280, 1000}, std::pair{600, 1000}}) {
     browser.frames.clear();
-    page.resize(width, height);
+    page.resize({0, 0, width, height});
     ASSERT_EQ(browser.frames.size(), 1u) << width << " x " << height;
     const pc::Rect box = browser.frames[0].box;
     EXPECT_EQ(box, frameBox(width, height)) << width << " x " << height;
@@ -229,6 +238,9 @@ TEST_F(PageFixture, DrawsThePictureWholeInTheWindowsBoxWhenResized) {
     EXPECT_EQ(browser.middle, pc::vgaColour(1)) << "the picture is drawn in the new size";
   }
   EXPECT_EQ(frameBox(1280, 720), (pc::Rect{160, 0, 960, 720}));
+  // An area that starts elsewhere in the page (below a phone's notch, beside a key bar).
+  page.resize({30, 90, 1170, 878});
+  EXPECT_EQ(browser.frames.back().box, (pc::Rect{30, 90, 1170, 878}));
 }
 
 TEST_F(PageFixture, CtrlCEndsTheRunFromAnyWaitAndTheNextRunStartsAfresh) {
@@ -263,6 +275,51 @@ TEST_F(PageFixture, WaitsAsTheConsoleAsks) {
   waiter.waitUntil(kForever, true, CursorShape::Hidden);
   EXPECT_EQ(page.screenText().substr(0, 6), "Hello ");
   EXPECT_EQ(page.pollKey(), keys::Enter);
+}
+
+TEST_F(PageFixture, ShowsTheKeyBarOfEachReadAndATapTypesItsKey) {
+  const ReadRequest space{ReadRequest::Kind::SpaceBar, {}};
+  page.readBegins(space);
+  page.readBegins(space);  // the title asks again at every flicker of its number
+  page.readBegins({ReadRequest::Kind::KeyFrom, "123"});
+  ASSERT_EQ(browser.keyBars.size(), 2u) << "the bar changes only where the read waits for something else";
+  EXPECT_EQ(browser.keyBars[0], keyBarFor(space));
+  EXPECT_EQ(browser.keyBars[1], keyBarFor({ReadRequest::Kind::KeyFrom, "123"}));
+
+  page.present(screen, CursorShape::Hidden);
+  browser.plan(1.0, [](WebPage& tapped) { return tapped.keyBarPressed(1); });
+  page.waitUntil(kForever, true);
+  EXPECT_EQ(clock.now(), 1.0) << "a tap ends a key wait at once";
+  EXPECT_EQ(page.pollKey(), "2");
+  EXPECT_FALSE(page.keyBarPressed(3).forTheGame) << "no key there";
+  EXPECT_EQ(page.pollKey(), "");
+}
+
+TEST_F(PageFixture, ANoticeEmptiesTheKeyBarAndTheNextRunShowsItAnew) {
+  const ReadRequest space{ReadRequest::Kind::SpaceBar, {}};
+  page.readBegins(space);
+  page.hold(PageNotice::GameEnded);
+  ASSERT_EQ(browser.keyBars.size(), 2u);
+  EXPECT_TRUE(browser.keyBars[1].keys.empty());
+  EXPECT_FALSE(page.keyBarPressed(0).forTheGame);
+  page.readBegins(space);
+  ASSERT_EQ(browser.keyBars.size(), 3u);
+  EXPECT_EQ(browser.keyBars[2], keyBarFor(space));
+}
+
+TEST_F(PageFixture, WhatTheTextFieldGetsIsTypedAndEndsAKeyWait) {
+  using Event = WebPage::FieldEvent;
+  page.present(screen, CursorShape::Hidden);
+  browser.plan(1.0, [](WebPage& field) { return field.textFieldChanged(Event::Composed, "n"); });
+  page.waitUntil(kForever, true);
+  EXPECT_EQ(clock.now(), 1.0);
+  EXPECT_EQ(page.pollKey(), "n");
+  // A hardware keyboard's key that the field gets too (where its keydown types nothing there) is one key.
+  browser.plan(2.0, {"KeyO", "o", kNone});
+  browser.plan(2.0, [](WebPage& field) { return field.textFieldChanged(Event::CompositionEnded, "no"); });
+  page.waitUntil(3.0, false);
+  EXPECT_EQ(page.pollKey(), "o");
+  EXPECT_EQ(page.pollKey(), "");
 }
 
 TEST_F(PageFixture, GivesTheScreenAsTextForThePagesTest) {

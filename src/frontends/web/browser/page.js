@@ -1,7 +1,8 @@
 // The page's script, linked into the program as an emscripten library: the canvas, the key and pointer
-// events, the notices over the frame, the sound switch and the WebAudio output. The C++ side calls the
-// haulaby_* functions below; the page calls the program back through the exports of js_page_host.cpp,
-// only while the program is suspended, and resumes it only from here, never from inside such a call.
+// events, a touch screen's key bar and hidden text field, the notices over the frame, the sound switch
+// and the WebAudio output. The C++ side calls the haulaby_* functions below; the page calls the program
+// back through the exports of js_page_host.cpp, only while the program is suspended, and resumes it
+// only from here, never from inside such a call.
 //
 // Nothing runs while the game waits: no animation frames, no polling; a timer only for the end of a
 // wait (or the next blink phase, which the program asks for as such).
@@ -12,8 +13,9 @@ var HaulabyPageLibrary = {
     host: 0,
     context: null,
     border: '',
-    // Where the canvas stands, as last placed.
+    // Where the canvas stands, as last placed, and the area the program was last given for it.
     box: '',
+    area: '',
     // Set while the program sleeps in haulaby_page_sleep: resumes it.
     resume: null,
     // Set while a notice holds the program in haulaby_page_hold: hides the notice and resumes it.
@@ -21,23 +23,48 @@ var HaulabyPageLibrary = {
     // How many times the program was resumed, for the page's test: idle waits must not add to it.
     wakeUps: 0,
     firstFrameShown: false,
+    // A touch screen: the page shows the key bar and opens the phone's keyboard at typed answers.
+    touch: false,
+    // The hidden text field that a phone's keyboard types into, and whether an input method is
+    // composing in it.
+    field: null,
+    composing: false,
+    // The key bar's typing, as last shown (a KeyBar::Typing: 0 none, 1 text, 2 a number).
+    typing: 0,
 
     // Keys that are only ever held with another: no "any key" to start with.
     modifierKeys: ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock', 'ScrollLock', 'Fn'],
 
-    // Key bits of haulaby_page_key_down's answer.
+    // Key bits of the program's answer to a key, a tap on the key bar or a text field event.
     forTheGame: 1,
     resumeProgram: 2,
+
+    // The text field's events, as WebPage::FieldEvent numbers them.
+    inserted: 0,
+    composed: 1,
+    compositionEnded: 2,
+    deletedBackward: 3,
+
+    // The phone's keyboard for each typing: letters, or digits with a decimal point for a number.
+    inputModes: ['none', 'text', 'decimal'],
 
     start: function(host) {
       HaulabyPage.host = host;
       HaulabyPage.context = document.getElementById('screen').getContext('2d', {alpha: false});
+      HaulabyPage.touch = navigator.maxTouchPoints > 0;
+      if (HaulabyPage.touch) document.documentElement.classList.add('touch');
       window.addEventListener('keydown', HaulabyPage.onKeyDown);
+      window.addEventListener('keyup', function() { _haulaby_page_key_up(HaulabyPage.host); });
       window.addEventListener('pointerdown', HaulabyPage.onPointerDown);
-      // The program lays the picture out in the page's new size and draws it whole.
-      window.addEventListener('resize', function() {
-        _haulaby_page_resize(HaulabyPage.host, HaulabyPage.width(), HaulabyPage.height());
-      });
+      // The program lays the picture out anew in the page's new size, or in the part of it that the
+      // phone's keyboard leaves visible.
+      window.addEventListener('resize', HaulabyPage.layOut);
+      if (window.visualViewport) {
+        window.visualViewport.addEventListener('resize', HaulabyPage.layOut);
+        window.visualViewport.addEventListener('scroll', HaulabyPage.layOut);
+      }
+      HaulabyPage.startTextField();
+      HaulabyPage.startKeyBar();
       var button = document.getElementById('sound');
       button.addEventListener('pointerdown', function(event) { event.stopPropagation(); });
       button.addEventListener('click', function(event) {
@@ -48,7 +75,9 @@ var HaulabyPageLibrary = {
         button.blur();
       });
       HaulabyAudio.setOn(HaulabyAudio.loadSetting());
-      // The page's test hook: the screen as text, how often the program woke, the sound's state.
+      HaulabyPage.placePage();
+      // The page's test hook: the screen as text, how often the program woke, the sound's state, the
+      // recording of the game.
       window.haulabyScreenText = function() { return UTF8ToString(_haulaby_page_screen_text(HaulabyPage.host)); };
       window.haulabyWakeUps = function() { return HaulabyPage.wakeUps; };
       window.haulabySound = function() {
@@ -57,12 +86,55 @@ var HaulabyPageLibrary = {
                 lead: audio.lead, handed: audio.handed, runs: audio.runs, chained: audio.chained,
                 past: audio.past, dropped: audio.dropped, tones: audio.log.slice()};
       };
+      window.haulabyRecording = function() { return UTF8ToString(_haulaby_page_recording(HaulabyPage.host)); };
     },
 
-    // The page's size in the device's pixels: the program draws the picture at that resolution itself
-    // (the browser only puts it on the screen), so that it is as sharp as the window's.
-    width: function() { return Math.round(document.documentElement.clientWidth * window.devicePixelRatio); },
-    height: function() { return Math.round(document.documentElement.clientHeight * window.devicePixelRatio); },
+    // The part of the page that is on the screen, in CSS pixels: the visual viewport, which a phone's
+    // keyboard shortens, unless the player has zoomed in (then the page as laid out, which the zoom
+    // enlarges as usual).
+    visibleArea: function() {
+      var view = window.visualViewport;
+      if (view && Math.abs(view.scale - 1) < 0.01) {
+        return {left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height};
+      }
+      var root = document.documentElement;
+      return {left: 0, top: 0, width: root.clientWidth, height: root.clientHeight};
+    },
+
+    // Puts the page's box (the stage for the screen and the key bar, inside the safe areas) on the
+    // visible area.
+    placePage: function() {
+      var area = HaulabyPage.visibleArea();
+      var style = document.getElementById('page').style;
+      style.left = area.left + 'px';
+      style.top = area.top + 'px';
+      style.width = area.width + 'px';
+      style.height = area.height + 'px';
+    },
+
+    // The stage's box in the device's pixels, where the program draws the picture at that resolution
+    // itself (the browser only puts it on the screen), so that it is as sharp as the window's.
+    stageArea: function() {
+      var stage = document.getElementById('stage').getBoundingClientRect();
+      var ratio = window.devicePixelRatio;
+      var left = Math.round(stage.left * ratio);
+      var top = Math.round(stage.top * ratio);
+      return [left, top, Math.round(stage.right * ratio) - left, Math.round(stage.bottom * ratio) - top];
+    },
+
+    layOut: function() {
+      HaulabyPage.placePage();
+      var area = HaulabyPage.stageArea();
+      if (area.join() === HaulabyPage.area) return;
+      HaulabyPage.area = area.join();
+      _haulaby_page_resize(HaulabyPage.host, area[0], area[1], area[2], area[3]);
+    },
+
+    // Tells the program what a key press does in the page; the answer resumes the program where it
+    // waits for it.
+    answered: function(answer) {
+      if ((answer & HaulabyPage.resumeProgram) && HaulabyPage.resume) HaulabyPage.resume();
+    },
 
     onKeyDown: function(event) {
       HaulabyAudio.unlock();
@@ -79,8 +151,8 @@ var HaulabyPageLibrary = {
       if (answer & HaulabyPage.forTheGame) event.preventDefault();
       if (HaulabyPage.gesture) {
         if (HaulabyPage.modifierKeys.indexOf(event.key) < 0) HaulabyPage.gesture();
-      } else if ((answer & HaulabyPage.resumeProgram) && HaulabyPage.resume) {
-        HaulabyPage.resume();
+      } else {
+        HaulabyPage.answered(answer);
       }
     },
 
@@ -88,15 +160,122 @@ var HaulabyPageLibrary = {
       HaulabyAudio.unlock();
       if (HaulabyPage.gesture) HaulabyPage.gesture();
     },
+
+    // The hidden text field: phones' keyboards send no key codes worth reading (Android's send 229 for
+    // every key), so what they type is read from the field, which is emptied after each character and
+    // at the end of a composition. A keydown the game took is prevented, so a hardware keyboard types
+    // nothing into the field (and where a phone's types its character anyway, the program drops it).
+    startTextField: function() {
+      var field = HaulabyPage.field = document.getElementById('typing');
+      var tell = function(event, text) {
+        var stack = stackSave();
+        var answer = _haulaby_page_text_field(HaulabyPage.host, event, allocateUTF8OnStack(text));
+        stackRestore(stack);
+        HaulabyPage.answered(answer);
+      };
+      field.addEventListener('compositionstart', function() { HaulabyPage.composing = true; });
+      field.addEventListener('compositionend', function() {
+        HaulabyPage.composing = false;
+        var text = field.value;
+        field.value = '';
+        tell(HaulabyPage.compositionEnded, text);
+      });
+      // Deletions and line breaks change nothing in an empty field: they are taken before they happen.
+      field.addEventListener('beforeinput', function(event) {
+        if (HaulabyPage.composing) return;
+        if (event.inputType === 'deleteContentBackward') {
+          event.preventDefault();
+          tell(HaulabyPage.deletedBackward, '');
+        } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+          event.preventDefault();
+          tell(HaulabyPage.inserted, '\n');
+        }
+      });
+      field.addEventListener('input', function() {
+        if (HaulabyPage.composing) {
+          tell(HaulabyPage.composed, field.value);
+          return;
+        }
+        var text = field.value;
+        field.value = '';
+        if (text) tell(HaulabyPage.inserted, text);
+      });
+    },
+
+    // The key bar under the screen: its buttons never take the focus (the keys reach the game from
+    // where it is, and the phone's keyboard stays as it is), and a tap or a click on one is the key.
+    startKeyBar: function() {
+      var bar = document.getElementById('keys');
+      bar.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      bar.addEventListener('click', function(event) {
+        var button = event.target.closest('button');
+        if (!button) return;
+        HaulabyAudio.unlock();
+        if (button.id === 'open-keyboard') {
+          HaulabyPage.openKeyboard();
+          return;
+        }
+        HaulabyPage.answered(_haulaby_page_key_bar_pressed(HaulabyPage.host, Number(button.dataset.index)));
+      });
+      // At a typed answer a tap on the screen (or anywhere else but a key or the sound switch) opens
+      // the phone's keyboard too.
+      window.addEventListener('click', function(event) {
+        if (HaulabyPage.typing && !event.target.closest('#keys, #sound')) HaulabyPage.openKeyboard();
+      });
+    },
+
+    // Focuses the text field, which opens the phone's keyboard when done inside a tap (iOS opens it
+    // only then).
+    openKeyboard: function() {
+      if (HaulabyPage.touch) HaulabyPage.field.focus({preventScroll: true});
+    },
+
+    // The program calls this only when a read waits for something else than the last.
+    showKeyBar: function(labels, wide, typing) {
+      var page = HaulabyPage;
+      var field = page.field;
+      var mode = page.inputModes[typing];
+      var bar = document.getElementById('keys');
+      var addKey = function(label) {
+        var key = document.createElement('button');
+        key.type = 'button';
+        key.tabIndex = -1;
+        key.textContent = label;
+        return bar.appendChild(key);
+      };
+      bar.textContent = '';
+      if (typing) addKey('Keyboard').id = 'open-keyboard';
+      (labels ? labels.split('\n') : []).forEach(function(label, index) {
+        var key = addKey(label);
+        key.dataset.index = index;
+        if (wide & (1 << index)) key.className = 'wide';
+      });
+      // A keyboard of another kind comes with the next focus.
+      if (document.activeElement === field && field.getAttribute('inputmode') !== mode) field.blur();
+      field.setAttribute('inputmode', mode);
+      page.typing = typing;
+      if (!typing) {
+        field.blur();
+      } else {
+        page.openKeyboard();
+      }
+    },
   },
 
   haulaby_page_start__deps: ['$HaulabyPage'],
   haulaby_page_start: function(host) { HaulabyPage.start(host); },
 
-  haulaby_page_width__deps: ['$HaulabyPage'],
-  haulaby_page_width: function() { return HaulabyPage.width(); },
-  haulaby_page_height__deps: ['$HaulabyPage'],
-  haulaby_page_height: function() { return HaulabyPage.height(); },
+  haulaby_page_area__deps: ['$HaulabyPage'],
+  haulaby_page_area: function(area) {
+    var box = HaulabyPage.stageArea();
+    HaulabyPage.area = box.join();
+    for (var i = 0; i < 4; i++) HEAP32[(area >> 2) + i] = box[i];
+  },
+
+  haulaby_page_show_key_bar__deps: ['$HaulabyPage'],
+  haulaby_page_show_key_bar: function(labels, wide, typing) {
+    HaulabyPage.showKeyBar(UTF8ToString(labels), wide, typing);
+  },
 
   haulaby_page_show_frame__deps: ['$HaulabyPage'],
   haulaby_page_show_frame: function(pixels, left, top, width, height, x, y, changedWidth, changedHeight,
