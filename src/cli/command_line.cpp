@@ -81,8 +81,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 }
 
 std::string usageSynopsis() {
-  return "Usage: haulaby [--terminal | --window] [--mute] [--record FILE] [--continue FILE] [--no-journal]\n"
-         "               [--help] [--version]\n";
+  return "Usage: haulaby [--terminal | --window] [--mute] [--record FILE]\n"
+         "               [--continue FILE] [--no-journal] [--help] [--version]\n";
 }
 
 std::string usageText() {
@@ -92,16 +92,16 @@ std::string usageText() {
          "  --terminal       play in this terminal (80 x 25 or larger)\n"
          "  --window         play in a window of its own\n"
          "  --mute           play without sound, at the same pace\n"
-         "  --record FILE    write the game to FILE as it goes; haulaby-replay FILE plays it again\n"
-         "  --continue FILE  go on with the game of a recording or a journal, writing on into FILE\n"
-         "  --no-journal     write no journal of the game, and offer no game that was cut short\n"
+         "  --record FILE    write the game to FILE as it goes, for haulaby-replay FILE\n"
+         "  --continue FILE  go on with the game of a recording or journal, into FILE\n"
+         "  --no-journal     keep no journal, and offer no game that was cut short\n"
          "  --help           show this help and exit\n"
          "  --version        show the version and exit\n"
          "\n"
-         "Without --terminal or --window the game plays in the terminal when it is started in one,\n"
-         "else in a window when a graphical display is there.\n"
-         "Every game is kept as it is played in $XDG_STATE_HOME/haulaby (~/.local/state/haulaby), so that\n"
-         "a game cut short (a closed terminal, a crash) can go on at the next start.\n";
+         "Without --terminal or --window the game plays in the terminal when started in\n"
+         "one, else in a window when a graphical display is there.\n"
+         "Every game is kept as it is played, in ~/.local/state/haulaby (or under\n"
+         "$XDG_STATE_HOME), so that a game cut short can go on at the next start.\n";
 }
 
 FrontEnd chooseFrontEnd(FrontEndRequest request, const Surroundings& surroundings) {

@@ -79,7 +79,11 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
   const std::string usage = usageText();
   EXPECT_TRUE(usage.starts_with(usageSynopsis()));
   EXPECT_TRUE(usageSynopsis().starts_with(
-      "Usage: haulaby [--terminal | --window] [--mute] [--record FILE] [--continue FILE] [--no-journal]\n"));
+      "Usage: haulaby [--terminal | --window] [--mute] [--record FILE]\n"
+      "               [--continue FILE] [--no-journal] [--help] [--version]\n"));
+  // Every line fits a terminal of 80 columns.
+  for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
   for (const char* option :
        {"--terminal", "--window", "--mute", "--record FILE", "--continue FILE", "--no-journal", "--help", "--version"})
     EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
