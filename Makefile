@@ -15,7 +15,7 @@ TESTING := $(if $(filter test test-%,$(MAKECMDGOALS)),ON,OFF)
 HAVE_LIBFUZZER = printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
   clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - >/dev/null 2>&1
 
-.PHONY: play test test-default test-sanitize fuzz sanitize-configure install package build configure deps web web-if-available clean
+.PHONY: play test test-default default-build test-sanitize fuzz sanitize-configure install package build configure deps web web-if-available clean
 # One step after another; each step runs its builds and tests JOBS wide.
 .NOTPARALLEL:
 
@@ -29,13 +29,25 @@ play: build
 # The game and all its tests, the web page's among them whenever emscripten is there (which `make test`
 # installs on Debian); then the sanitizer build with the soak and the tests of what it does not reach
 # (the tmux, window and page tests, the layout probes and the install checks show nothing new there),
-# and short fuzz runs where clang has libFuzzer.
-test: test-default test-sanitize
+# and short fuzz runs where clang has libFuzzer. The default build's tests mostly wait on the game's own
+# pauses in a real terminal, window or browser, so they run while the sanitizer build compiles (at a
+# lower priority, so that a test that waits gets the processor as soon as it needs it); their report
+# comes when both are done.
+test: default-build sanitize-configure
+	@log=build/default-tests.log; \
+	  ( ctest --preset default -j $(TEST_JOBS) >$$log 2>&1; echo $$? >$$log.status ) & tests=$$!; \
+	  nice -n 10 cmake --build --preset sanitize -j $(JOBS); built=$$?; \
+	  wait $$tests; cat $$log; [ "$$(cat $$log.status)" = 0 ] && [ $$built = 0 ]
+	@ctest --preset sanitize -j $(JOBS)
+	@if $(HAVE_LIBFUZZER); then FUZZ_SECONDS=20 ctest --preset fuzz -j 4 --timeout 300; fi
 
-test-default: deps web-if-available
+# The same, one build after the other: the default build and its tests, then the sanitizer build's.
+test-default: default-build
+	@ctest --preset default -j $(TEST_JOBS)
+
+default-build: deps web-if-available
 	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	@cmake --build --preset default -j $(JOBS)
-	@ctest --preset default -j $(TEST_JOBS)
 
 # A short fuzz run lasts its time by the clock, so the four run side by side however many cores there are.
 test-sanitize: sanitize-configure
