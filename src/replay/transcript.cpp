@@ -21,6 +21,14 @@ std::string formatTickLength(int lengthIn32ndTicks) {
   return text + "." + digits;
 }
 
+std::string toneRecord(int frequency, int lengthIn32ndTicks) {
+  return "tone " + std::to_string(frequency) + ' ' + formatTickLength(lengthIn32ndTicks);
+}
+
+std::string_view modeRecord(SoundMode mode) {
+  return mode == SoundMode::Background ? "mode background" : "mode foreground";
+}
+
 void Transcript::consoleClosing(const Screen& screen) {
   if (screen_ != &screen) return;
   closedScreen_ = screen;
@@ -28,14 +36,12 @@ void Transcript::consoleClosing(const Screen& screen) {
 }
 
 void Transcript::toneRequested(int frequency, int lengthIn32ndTicks) {
-  out_ << "tone " << frequency << ' ' << formatTickLength(lengthIn32ndTicks) << '\n';
+  out_ << toneRecord(frequency, lengthIn32ndTicks) << '\n';
 }
 
-void Transcript::toneStopped() { out_ << "tone stop\n"; }
+void Transcript::toneStopped() { out_ << kToneStopRecord << '\n'; }
 
-void Transcript::modeSet(SoundMode mode) {
-  out_ << (mode == SoundMode::Background ? "mode background\n" : "mode foreground\n");
-}
+void Transcript::modeSet(SoundMode mode) { out_ << modeRecord(mode) << '\n'; }
 
 // A timed pause shows no cursor; a directive's first key and the end find the game where its last
 // key wait left it.

@@ -8,13 +8,6 @@
 
 namespace haulaby {
 
-VirtualKeys::VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vector<ScriptedKey> scripted,
-                         DirectiveListener* listener)
-    : clock_(clock),
-      random_(random),
-      listener_(listener),
-      scripted_(std::make_move_iterator(scripted.begin()), std::make_move_iterator(scripted.end())) {}
-
 std::string VirtualKeys::pollKey() {
   lastReadFoundNothing_ = false;
   if (!keyboard_.empty()) {
@@ -59,9 +52,8 @@ void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
 }
 
 void VirtualKeys::apply(const ScriptEffects& effects) {
-  random_.append(effects.randomValues);
-  if (effects.strict) random_.makeStrict();
   keyboard_.insert(keyboard_.end(), effects.aheadKeys.begin(), effects.aheadKeys.end());
+  if (listener_ != nullptr && !effects.empty()) listener_->effectsBegin(effects);
 }
 
 }  // namespace haulaby

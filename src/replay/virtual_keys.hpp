@@ -4,20 +4,22 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/key_source.hpp"
 #include "replay/script.hpp"
-#include "replay/scripted_random.hpp"
 #include "replay/virtual_clock.hpp"
 
 namespace haulaby {
 
-// Told when the first key of a keys, line or key directive is about to reach the game.
-class DirectiveListener {
+// Told what the virtual keyboard reaches in its script.
+class ScriptListener {
  public:
-  virtual ~DirectiveListener() = default;
+  virtual ~ScriptListener() = default;
+  // The first key of a keys, line or key directive is about to reach the game.
   virtual void directiveBegins(std::string_view directive) = 0;
+  // These effects take effect now. Their keys typed ahead are in the keyboard queue already; the
+  // rest (random values, strict) is the listener's to put into force.
+  virtual void effectsBegin(const ScriptEffects& effects) = 0;
 };
 
 // The keyboard of the virtual machine. The scripted keys wait in a queue of their own and are typed
@@ -26,10 +28,11 @@ class DirectiveListener {
 // drops them. Once the game has read the last key of a directive, the directives after it take
 // effect (random values, strict, keys typed ahead). An idle directive in the queue makes that many
 // reads that find the keyboard queue empty find no key, as while the player had not yet pressed one.
-class VirtualKeys final : public KeySource {
+// When the game reads with neither a key queued nor one scripted, the run ends "out of keys".
+class VirtualKeys : public KeySource {
  public:
-  VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vector<ScriptedKey> scripted,
-              DirectiveListener* listener = nullptr);
+  explicit VirtualKeys(VirtualClock& clock, ScriptListener* listener = nullptr)
+      : clock_(clock), listener_(listener) {}
 
   // Throws ForcedEnd "out of keys" when the keyboard queue is empty and no scripted key is left.
   // Returns "" for a read that an idle directive stands in front of.
@@ -41,7 +44,11 @@ class VirtualKeys final : public KeySource {
   // wait without a deadline returns at once.
   void waitUntil(double deadline, bool wakeOnKey) override;
 
-  // Puts the effects into force: values to the random queue, strict, keys into the keyboard queue.
+  // Queues a scripted key (or idle directive) after those scripted so far.
+  void script(ScriptedKey key) { scripted_.push_back(std::move(key)); }
+  // Puts a key straight into the keyboard queue, as if typed while the game was busy.
+  void typeAhead(std::string key) { keyboard_.push_back(std::move(key)); }
+  // Puts the effects into force: their keys into the keyboard queue, the rest to the listener.
   void apply(const ScriptEffects& effects);
 
   std::size_t scriptedLeft() const { return scripted_.size(); }
@@ -50,8 +57,7 @@ class VirtualKeys final : public KeySource {
 
  private:
   VirtualClock& clock_;
-  ScriptedRandom& random_;
-  DirectiveListener* listener_;
+  ScriptListener* listener_;
   std::deque<ScriptedKey> scripted_;
   std::deque<std::string> keyboard_;
   bool lastReadFoundNothing_ = false;  // the last read was one of an idle directive

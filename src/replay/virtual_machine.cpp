@@ -6,8 +6,14 @@
 namespace haulaby {
 
 VirtualMachine::VirtualMachine(const Script& script, std::ostream& out)
-    : clock(script.startOfDay), transcript(out, clock), keys(clock, random, script.keys, &transcript) {
+    : clock(script.startOfDay), transcript(out, clock), keys(clock, this) {
+  for (const ScriptedKey& key : script.keys) keys.script(key);
   keys.apply(script.atStart);
+}
+
+void VirtualMachine::effectsBegin(const ScriptEffects& effects) {
+  random.append(effects.randomValues);
+  if (effects.strict) random.makeStrict();
 }
 
 void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play,

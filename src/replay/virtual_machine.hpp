@@ -4,26 +4,21 @@
 #include <ostream>
 
 #include "console/audio_out.hpp"
-#include "console/display.hpp"
 #include "console/ports.hpp"
 #include "replay/script.hpp"
 #include "replay/scripted_random.hpp"
 #include "replay/transcript.hpp"
 #include "replay/virtual_clock.hpp"
+#include "replay/virtual_display.hpp"
 #include "replay/virtual_keys.hpp"
 
 namespace haulaby {
 
-// The virtual machine shows nothing: the transcript reads the screen model itself.
-class VirtualDisplay final : public Display {
- public:
-  void present(const Screen&, CursorShape) override {}
-};
-
 // The ports a script plays on: virtual clock, scripted keys and random values, a silent speaker whose
 // requests go to the transcript. The effects that stand before the script's first key directive are
-// in force from the start.
-struct VirtualMachine {
+// in force from the start. It is the keyboard's listener: a directive's first key shows a screen in
+// the transcript, and random values and strict go to the random source.
+struct VirtualMachine final : private ScriptListener {
   VirtualMachine(const Script& script, std::ostream& out);
   VirtualMachine(const VirtualMachine&) = delete;
   VirtualMachine& operator=(const VirtualMachine&) = delete;
@@ -36,6 +31,10 @@ struct VirtualMachine {
   VirtualKeys keys;
   VirtualDisplay display;
   SilentAudio audio;
+
+ private:
+  void directiveBegins(std::string_view directive) override { transcript.directiveBegins(directive); }
+  void effectsBegin(const ScriptEffects& effects) override;
 };
 
 // Plays the script on a fresh virtual machine with `play` as the program over its ports, and writes

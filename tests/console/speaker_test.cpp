@@ -54,7 +54,7 @@ class SleepingKeys final : public KeySource {
 // A speaker on its own with a recording audio output and a clock that can wake late.
 struct SpeakerBench {
   Screen screen;
-  test::NullDisplay display;
+  VirtualDisplay display;
   LateClock clock;
   SleepingKeys keys{clock};
   Waiter waiter{screen, display, keys, clock};

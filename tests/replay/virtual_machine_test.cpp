@@ -127,9 +127,10 @@ TEST(VirtualKeys, TheRunEndsOutOfKeysWhenTheGameReadsWithNoScriptedKeyLeft) {
 }
 
 TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
-  VirtualClock clock(23 * 3600 + 59 * 60 + 58.0);
-  ScriptedRandom random;
-  VirtualKeys keys(clock, random, read("keys a\n").keys);
+  std::ostringstream out;
+  VirtualMachine machine(read("clock 23:59:58\nkeys a\n"), out);
+  VirtualClock& clock = machine.clock;
+  VirtualKeys& keys = machine.keys;
   keys.waitUntil(4.0, true);  // a key is scripted: at once
   EXPECT_EQ(clock.now(), 0.0);
   keys.waitUntil(4.0, false);
@@ -143,9 +144,11 @@ TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
 }
 
 TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
-  VirtualClock clock;
-  ScriptedRandom random;
-  VirtualKeys keys(clock, random, read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n").keys);
+  std::ostringstream out;
+  VirtualMachine machine(read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n"), out);
+  VirtualClock& clock = machine.clock;
+  VirtualKeys& keys = machine.keys;
+  ScriptedRandom& random = machine.random;
   const double forever = std::numeric_limits<double>::infinity();
   EXPECT_EQ(keys.pollKey(), "a");
   EXPECT_EQ(keys.pollKey(), "z");  // keys typed ahead are read first and count no idle read

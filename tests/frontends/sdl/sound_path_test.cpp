@@ -53,7 +53,7 @@ class VirtualSoundCard final : public Clock, public KeySource, public AudioOut {
 TEST(SoundPathTest, ForegroundTunePlaysBackToBackOnTheCard) {
   VirtualSoundCard card;
   Screen screen;
-  test::NullDisplay display;
+  VirtualDisplay display;
   Waiter waiter(screen, display, card, card);
   Speaker speaker(card, waiter, nullptr);
 

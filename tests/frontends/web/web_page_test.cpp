@@ -38,7 +38,7 @@ class FakeBrowser final : public PageHost {
     pc::Rgba border;
   };
 
-  explicit FakeBrowser(test::TestClock& clock) : clock_(clock) {}
+  explicit FakeBrowser(VirtualClock& clock) : clock_(clock) {}
   void attach(WebPage& page) { page_ = &page; }
   void plan(double at, BrowserKey key) { events_.push_back({at, key}); }
 
@@ -71,14 +71,14 @@ class FakeBrowser final : public PageHost {
   std::vector<PageNotice> notices;
 
  private:
-  test::TestClock& clock_;
+  VirtualClock& clock_;
   WebPage* page_ = nullptr;
   std::vector<Event> events_;
 };
 
 struct PageFixture : ::testing::Test {
   PageFixture() { browser.attach(page); }
-  test::TestClock clock;
+  VirtualClock clock;
   FakeBrowser browser{clock};
   WebPage page{browser, clock};
   Screen screen;
