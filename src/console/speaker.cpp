@@ -9,7 +9,6 @@ namespace haulaby {
 
 namespace {
 
-constexpr int kRestFrequency = 32767;
 // The tone queue holds this many tones that have not started yet.
 constexpr std::size_t kQueueRoom = 256;
 // A wake-up this late is no longer the ordinary lateness of a wait.

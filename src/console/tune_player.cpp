@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "console/audio_out.hpp"
 #include "console/tunes.hpp"
 
 namespace haulaby {
 
 namespace {
 
-constexpr int kRest = 32767;
 // Title tune 1's rows before its replay mark.
 constexpr std::size_t kReplayedRows = 22;
 
 int nearest(float value) { return static_cast<int>(std::lround(value)); }
 
 void playSecondsRow(Speaker& speaker, float frequency, float seconds) {
-  speaker.playTone(nearest(frequency), seconds * 18.2f);
+  speaker.playTone(nearest(frequency), seconds * static_cast<float>(kTicksPerSecond));
 }
 
 void playTitleTune1(Speaker& speaker) {
@@ -27,7 +27,7 @@ void playTitleTune1(Speaker& speaker) {
       // that the fourth brings back to the rest frequency.
       for (std::size_t again = 0; again < kReplayedRows; ++again) {
         float frequency = kTitleTune1[again].first;
-        if (frequency == kRest) frequency = 24548.2f;
+        if (frequency == kRestFrequency) frequency = 24548.2f;
         playSecondsRow(speaker, frequency * 1.3348f, kTitleTune1[again].second);
       }
       continue;
@@ -43,7 +43,7 @@ void playNoteTune(Speaker& speaker, const std::array<TuneRow, N>& tune, const No
     const int note = nearest(r.first);
     speaker.playTone(noteFrequency[static_cast<std::size_t>(note)], r.second);
     // The silent tick keeps repeated notes apart.
-    if (!(note == 0 && r.second == 1)) speaker.playTone(kRest, 1);
+    if (!(note == 0 && r.second == 1)) speaker.playTone(kRestFrequency, 1);
   }
 }
 
@@ -62,7 +62,7 @@ void playArrivalTune(Speaker& speaker, const std::array<float, 83>& tuneFrequenc
                      const std::array<float, 83>& tuneDuration) {
   for (std::size_t i = 1; i <= 82; ++i) {
     speaker.playTone(nearest(tuneFrequency[i]), tuneDuration[i] * 0.5f);
-    if (tuneDuration[i] != 1) speaker.playTone(kRest, 1);
+    if (tuneDuration[i] != 1) speaker.playTone(kRestFrequency, 1);
   }
 }
 

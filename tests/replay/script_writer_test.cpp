@@ -37,7 +37,7 @@ struct Seen {
 void smallGame(Game& game, Seen& seen) {
   Console& c = game.console;
   auto draw = [&] {
-    const float value = game.r();
+    const float value = game.nextDraw();
     seen.draws.push_back(value);
     return value;
   };

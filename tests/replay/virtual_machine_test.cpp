@@ -96,9 +96,9 @@ TEST(VirtualKeys, ADirectiveAfterKeysTakesEffectOnceTheirLastKeyIsRead) {
   play("keys ab\nrandom 0.25\nahead keys z\nkeys c\n", [&](Game& game) {
     Console& c = game.console;
     c.readKey();  // a
-    draws.push_back(game.r());
+    draws.push_back(game.nextDraw());
     EXPECT_EQ(c.readKey(), "b");
-    draws.push_back(game.r());
+    draws.push_back(game.nextDraw());
     EXPECT_EQ(c.readKey(), "z");
     EXPECT_EQ(c.readKey(), "c");
   });
@@ -200,10 +200,10 @@ TEST(ScriptedRandom, TakesTheQueueFirstAndSeedsOnlyTheGenerator) {
 TEST(ScriptedRandom, AfterStrictAnEmptyQueueEndsTheRun) {
   std::vector<float> draws;
   const std::string transcript = play("keys a\nrandom 0.5\nstrict\n", [&](Game& game) {
-    draws.push_back(game.r());  // from the generator: strict is not yet in force
+    draws.push_back(game.nextDraw());  // from the generator: strict is not yet in force
     game.console.readKey();
-    draws.push_back(game.r());
-    draws.push_back(game.r());
+    draws.push_back(game.nextDraw());
+    draws.push_back(game.nextDraw());
   });
   RandomGenerator own;
   EXPECT_EQ(draws, (std::vector<float>{own.next(), 0.5f}));
