@@ -1,4 +1,7 @@
 // The game on the virtual machine, played from a script; prints the transcript.
+#include <unistd.h>
+
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -7,6 +10,7 @@
 #include <variant>
 
 #include "flow/play_game.hpp"
+#include "replay/descriptor_output.hpp"
 #include "replay/script.hpp"
 #include "replay/virtual_machine.hpp"
 
@@ -52,13 +56,19 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
 
+  haulaby::DescriptorOutput transcriptBuffer(STDOUT_FILENO);
+  std::ostream transcript(&transcriptBuffer);
   try {
-    haulaby::playScript(std::get<haulaby::Script>(reading), std::cout, haulaby::playGame);
+    haulaby::playScript(std::get<haulaby::Script>(reading), transcript, haulaby::playGame);
   } catch (const std::exception& fault) {
-    std::cout.flush();
+    transcript.flush();
     std::cerr << "haulaby-replay: internal fault: " << fault.what() << '\n';
     return kFault;
   }
-  std::cout.flush();
-  return std::cout ? kPlayed : kFault;
+  transcript.flush();
+  if (transcriptBuffer.error() != 0) {
+    std::cerr << "haulaby-replay: cannot write the transcript: " << std::strerror(transcriptBuffer.error()) << '\n';
+    return kFault;
+  }
+  return kPlayed;
 }

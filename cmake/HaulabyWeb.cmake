@@ -1,9 +1,14 @@
 # What the web build (emscripten; preset `web`) needs beyond the native one.
 
 # ForcedEnd, and the replay runner's end of a script, unwind as C++ exceptions, which emscripten
-# leaves out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# leaves out unless asked. Its two kinds do not mix in one program. The page takes emscripten's
+# JavaScript exceptions, because Asyncify, which its waits need, cannot carry WebAssembly's own
+# (emscripten 3.1.6 breaks on them). The replay runner for node needs no Asyncify and takes
+# WebAssembly's, which make it twice as fast: a target with the property HAULABY_WASM_EXCEPTIONS set
+# is compiled and linked that way.
+set(exceptions "$<IF:$<BOOL:$<TARGET_PROPERTY:HAULABY_WASM_EXCEPTIONS>>,-fwasm-exceptions,-fexceptions>")
+add_compile_options(${exceptions})
+add_link_options(${exceptions})
 
 # emcc's JavaScript optimiser, run at every link, loads the `acorn` module. Debian ships it apart from
 # node's own modules, so a node from elsewhere finds it only through NODE_PATH; the link sets it itself.
