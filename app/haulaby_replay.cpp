@@ -5,14 +5,17 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "flow/play_game.hpp"
 #include "replay/descriptor_output.hpp"
-#include "replay/script.hpp"
+#include "replay/script_feed.hpp"
 #include "replay/script_file.hpp"
+#include "replay/script_reader.hpp"
 #include "replay/virtual_machine.hpp"
 
 namespace {
@@ -85,21 +88,29 @@ int main(int argc, char** argv) {
     return std::cout ? kPlayed : kFault;
   }
 
-  auto text = haulaby::readScriptFile(arguments.script);
-  if (const auto* error = std::get_if<haulaby::ScriptFileError>(&text)) {
+  auto opened = haulaby::ScriptFile::open(arguments.script);
+  if (const auto* error = std::get_if<haulaby::ScriptFileError>(&opened)) {
     std::cerr << "haulaby-replay: " << error->message << '\n';
     return kUnusable;
   }
-  auto reading = haulaby::readScript(std::get<std::string>(text));
-  if (const auto* error = std::get_if<haulaby::ScriptError>(&reading)) {
-    std::cerr << "haulaby-replay: line " << error->line << ": " << error->message << '\n';
-    return kUnusable;
-  }
+  haulaby::ScriptFile& file = *std::get<std::unique_ptr<haulaby::ScriptFile>>(opened);
 
   haulaby::DescriptorOutput transcriptBuffer(STDOUT_FILENO);
   std::ostream transcript(&transcriptBuffer);
   try {
-    haulaby::playScript(std::get<haulaby::Script>(reading), transcript, haulaby::playGame);
+    haulaby::ScriptReader reader(file.play());
+    haulaby::ScriptStream stream(reader);
+    haulaby::playScript(stream, transcript, haulaby::playGame);
+  } catch (const haulaby::UnusableScript& unusable) {
+    // Checked before, so the file changed while it was played.
+    transcript.flush();
+    std::cerr << "haulaby-replay: line " << unusable.error().line << ": " << unusable.what()
+              << " (the script changed while it was played)\n";
+    return kUnusable;
+  } catch (const std::bad_alloc&) {
+    transcript.flush();
+    std::cerr << "haulaby-replay: out of memory\n";
+    return kFault;
   } catch (const std::exception& fault) {
     transcript.flush();
     std::cerr << "haulaby-replay: internal fault: " << fault.what() << '\n';

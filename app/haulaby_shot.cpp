@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@
 #include "pc/icon_image.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
-#include "replay/script.hpp"
+#include "replay/script_feed.hpp"
 #include "replay/script_file.hpp"
+#include "replay/script_reader.hpp"
 #include "replay/virtual_machine.hpp"
 
 namespace {
@@ -242,23 +244,20 @@ int main(int argc, char** argv) {
     return std::cout ? kWritten : kWriteFailed;
   }
 
-  auto text = haulaby::readScriptFile(arguments->script);
-  if (const auto* error = std::get_if<haulaby::ScriptFileError>(&text)) {
+  auto opened = haulaby::ScriptFile::open(arguments->script);
+  if (const auto* error = std::get_if<haulaby::ScriptFileError>(&opened)) {
     std::cerr << "haulaby-shot: " << error->message << '\n';
     return kUnusable;
   }
-  auto reading = haulaby::readScript(std::get<std::string>(text));
-  if (const auto* error = std::get_if<haulaby::ScriptError>(&reading)) {
-    std::cerr << "haulaby-shot: line " << error->line << ": " << error->message << '\n';
-    return kUnusable;
-  }
+  haulaby::ScriptReader reader(std::get<std::unique_ptr<haulaby::ScriptFile>>(opened)->play());
 
   // The transcript itself is not wanted, only the screen it writes as number N (or the last).
   std::optional<haulaby::pc::TextModeScreen> shown;
   int screens = 0;
   std::ostream nowhere(nullptr);
   try {
-    haulaby::playScript(std::get<haulaby::Script>(reading), nowhere, haulaby::playGame,
+    haulaby::ScriptStream stream(reader);
+    haulaby::playScript(stream, nowhere, haulaby::playGame,
                         [&](int number, const haulaby::Screen& screen, haulaby::CursorShape cursor) {
                           screens = number;
                           if (!arguments->screen || *arguments->screen == number) shown = haulaby::textModeOf(screen, cursor);

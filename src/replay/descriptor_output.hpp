@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <streambuf>
+#include <vector>
 
 namespace haulaby {
 
@@ -11,7 +11,9 @@ namespace haulaby {
 // its time). The first failed write is kept for the caller to report; what follows it is dropped.
 class DescriptorOutput final : public std::streambuf {
  public:
-  explicit DescriptorOutput(int descriptor) : descriptor_(descriptor) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  explicit DescriptorOutput(int descriptor) : descriptor_(descriptor), buffer_(1 << 16) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
   DescriptorOutput(const DescriptorOutput&) = delete;
   DescriptorOutput& operator=(const DescriptorOutput&) = delete;
   ~DescriptorOutput() override { sync(); }
@@ -30,7 +32,7 @@ class DescriptorOutput final : public std::streambuf {
 
   int descriptor_;
   int error_ = 0;
-  std::array<char, 1 << 16> buffer_;
+  std::vector<char> buffer_;
 };
 
 }  // namespace haulaby

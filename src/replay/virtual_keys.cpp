@@ -8,6 +8,18 @@
 
 namespace haulaby {
 
+ScriptedKey* VirtualKeys::front() {
+  if (scripted_.empty() && feed_ != nullptr) {
+    if (auto key = feed_->nextKey()) scripted_.push_back(std::move(*key));
+  }
+  return scripted_.empty() ? nullptr : &scripted_.front();
+}
+
+bool VirtualKeys::idleAhead() {
+  const ScriptedKey* next = front();
+  return next != nullptr && next->idleReads > 0;
+}
+
 std::string VirtualKeys::pollKey() {
   lastReadFoundNothing_ = false;
   if (!keyboard_.empty()) {
@@ -15,23 +27,24 @@ std::string VirtualKeys::pollKey() {
     keyboard_.pop_front();
     return key;
   }
-  if (scripted_.empty()) throw ForcedEnd(std::string(kOutOfKeys));
-  if (ScriptedKey& idle = scripted_.front(); idle.idleReads > 0) {
+  ScriptedKey* next = front();
+  if (next == nullptr) throw ForcedEnd(std::string(kOutOfKeys));
+  if (next->idleReads > 0) {
     lastReadFoundNothing_ = true;
-    if (--idle.idleReads == 0) {
-      const ScriptEffects after = std::move(idle.after);
+    if (--next->idleReads == 0) {
+      const ScriptEffects after = std::move(next->after);
       scripted_.pop_front();
       apply(after);
     }
     return {};
   }
-  ScriptedKey next = std::move(scripted_.front());
+  ScriptedKey key = std::move(*next);
   scripted_.pop_front();
-  if (next.firstOfDirective && listener_ != nullptr) listener_->directiveBegins(next.directive);
+  if (key.firstOfDirective && listener_ != nullptr) listener_->directiveBegins(key.directive);
   // The key goes through the keyboard queue and is read at once, so the game has read it before
   // anything that follows it in the script is put into force.
-  apply(next.after);
-  return std::move(next.key);
+  apply(key.after);
+  return std::move(key.key);
 }
 
 void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
@@ -43,7 +56,7 @@ void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
       if (std::isfinite(deadline)) clock_.advanceTo(deadline);
       return;
     }
-    if (!scripted_.empty()) return;
+    if (scriptedLeft()) return;
     throw ForcedEnd(std::string(kOutOfKeys));
   }
   // A wait that neither ends nor can be woken is a fault of the game, not of the script.

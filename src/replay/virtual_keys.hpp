@@ -7,6 +7,7 @@
 
 #include "console/key_source.hpp"
 #include "replay/script.hpp"
+#include "replay/script_feed.hpp"
 #include "replay/virtual_clock.hpp"
 
 namespace haulaby {
@@ -31,8 +32,9 @@ class ScriptListener {
 // When the game reads with neither a key queued nor one scripted, the run ends "out of keys".
 class VirtualKeys : public KeySource {
  public:
-  explicit VirtualKeys(VirtualClock& clock, ScriptListener* listener = nullptr)
-      : clock_(clock), listener_(listener) {}
+  // The scripted keys come from `feed`, when given, as the game reads them, after those scripted here.
+  explicit VirtualKeys(VirtualClock& clock, ScriptListener* listener = nullptr, KeyFeed* feed = nullptr)
+      : clock_(clock), listener_(listener), feed_(feed) {}
 
   // Throws ForcedEnd "out of keys" when the keyboard queue is empty and no scripted key is left.
   // Returns "" for a read that an idle directive stands in front of.
@@ -51,13 +53,21 @@ class VirtualKeys : public KeySource {
   // Puts the effects into force: their keys into the keyboard queue, the rest to the listener.
   void apply(const ScriptEffects& effects);
 
-  std::size_t scriptedLeft() const { return scripted_.size(); }
-  bool idleAhead() const { return !scripted_.empty() && scripted_.front().idleReads > 0; }
+  // Whether a scripted key (or idle directive) is left, here or in the feed.
+  bool scriptedLeft() { return front() != nullptr; }
+  // The scripted keys (and idle directives) waiting here, the feed's not counted, and the keys
+  // waiting in the keyboard queue.
+  std::size_t scriptedWaiting() const { return scripted_.size(); }
   std::size_t typedAhead() const { return keyboard_.size(); }
 
  private:
+  // The next scripted key, taken from the feed when none waits here; null when none is left.
+  ScriptedKey* front();
+  bool idleAhead();
+
   VirtualClock& clock_;
   ScriptListener* listener_;
+  KeyFeed* feed_;
   std::deque<ScriptedKey> scripted_;
   std::deque<std::string> keyboard_;
   bool lastReadFoundNothing_ = false;  // the last read was one of an idle directive

@@ -5,10 +5,9 @@
 
 namespace haulaby {
 
-VirtualMachine::VirtualMachine(const Script& script, std::ostream& out)
-    : clock(script.startOfDay), transcript(out, clock), keys(clock, this) {
-  for (const ScriptedKey& key : script.keys) keys.script(key);
-  keys.apply(script.atStart);
+VirtualMachine::VirtualMachine(ScriptFeed& feed, std::ostream& out)
+    : clock(feed.startOfDay()), transcript(out, clock), keys(clock, this, &feed) {
+  keys.apply(feed.opening());
 }
 
 void VirtualMachine::effectsBegin(const ScriptEffects& effects) {
@@ -18,7 +17,13 @@ void VirtualMachine::effectsBegin(const ScriptEffects& effects) {
 
 void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play,
                 const Transcript::ScreenWritten& onScreen) {
-  VirtualMachine machine(script, out);
+  HeldScript held(script);
+  playScript(held, out, play, onScreen);
+}
+
+void playScript(ScriptFeed& feed, std::ostream& out, const std::function<void(const Ports&)>& play,
+                const Transcript::ScreenWritten& onScreen) {
+  VirtualMachine machine(feed, out);
   machine.transcript.onScreenWritten(onScreen);
   try {
     play(machine.ports());

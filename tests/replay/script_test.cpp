@@ -9,7 +9,12 @@
 
 #include "replay/script_reading.hpp"
 
+#include <istream>
+
 #include "console/keys.hpp"
+#include "replay/script_feed.hpp"
+#include "replay/script_reader.hpp"
+#include "replay/text_input.hpp"
 
 namespace haulaby {
 namespace {
@@ -179,6 +184,70 @@ TEST(ScriptReader, TakesRandomValuesAsTheNearestFloat) {
   const Script script = read("random 0.1 0 0.999999 1e-60 -0 +0.5\n");
   EXPECT_EQ(script.atStart.randomValues, (std::vector<float>{0.1f, 0.0f, 0.999999f, 0.0f, 0.0f, 0.5f}));
   EXPECT_FALSE(std::signbit(script.atStart.randomValues[4]));
+}
+
+// The game's keys come from a stream that is read only as far as the next key directive, and the
+// reader says where it stopped and whether the last line was cut off, as a recording ended by a
+// crash is.
+TEST(ScriptStream, ReadsOneKeyDirectiveAheadOfTheGameAndSaysWhereItStopped) {
+  const std::string text = "clock 10:00:00\nkeys ab\nrandom 0.5\n# a comment\nline x\nkeys c";
+  TextInput buffer(text);
+  std::istream in(&buffer);
+  ScriptReader reader(in);
+  ScriptStream stream(reader);
+  EXPECT_EQ(stream.startOfDay(), 10 * 3600);
+  EXPECT_EQ(reader.line(), 2);
+  struct Step {
+    std::string key;
+    bool first;
+    int lineReadAfter;  // the last line read once the key is given
+    std::vector<float> after;
+  };
+  const Step steps[] = {
+      {"a", true, 2, {}}, {"b", false, 5, {0.5f}}, {"x", true, 5, {}}, {"\r", false, 6, {}}, {"c", true, 6, {}},
+  };
+  for (const Step& step : steps) {
+    const std::optional<ScriptedKey> key = stream.nextKey();
+    ASSERT_TRUE(key) << step.key;
+    EXPECT_EQ(key->key, step.key);
+    EXPECT_EQ(key->firstOfDirective, step.first) << step.key;
+    EXPECT_EQ(reader.line(), step.lineReadAfter) << step.key;
+    EXPECT_EQ(key->after.randomValues, step.after) << step.key;
+  }
+  EXPECT_FALSE(stream.nextKey());
+  EXPECT_TRUE(reader.lastLineCut());
+  EXPECT_EQ(reader.bytesRead(), text.size());
+}
+
+TEST(ScriptReader, ACutLastLineIsReadAsItStandsAndSaidToBeCut) {
+  struct Case {
+    const char* text;
+    bool usable;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"keys a\nrandom 0.12", true, true},
+      {"keys a\nran", false, true},
+      {"keys a\nrandom 0.12\n", true, false},
+  };
+  for (const Case& c : cases) {
+    TextInput buffer(c.text);
+    std::istream in(&buffer);
+    ScriptReader reader(in);
+    bool usable = true;
+    for (;;) {
+      auto read = reader.next();
+      if (std::holds_alternative<ScriptReader::End>(read)) break;
+      if (const auto* error = std::get_if<ScriptError>(&read)) {
+        usable = false;
+        EXPECT_EQ(error->line, 2) << c.text;
+        break;
+      }
+    }
+    EXPECT_EQ(usable, c.usable) << c.text;
+    EXPECT_EQ(reader.lastLineCut(), c.cut) << c.text;
+    EXPECT_EQ(reader.line(), 2) << c.text;
+  }
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ Seen playSmallGame(KeySource& keys, RandomSource& random, VirtualMachine& machin
 // the recorded script.
 Seen record(const std::string& script, std::string& recorded) {
   std::ostringstream transcript;
-  VirtualMachine machine(read(script), transcript);
+  const Script parsed = read(script);
+  HeldScript held(parsed);
+  VirtualMachine machine(held, transcript);
   std::ostringstream out;
   Seen seen;
   {
@@ -91,7 +93,9 @@ Seen record(const std::string& script, std::string& recorded) {
 
 Seen replay(const std::string& script) {
   std::ostringstream transcript;
-  VirtualMachine machine(read(script), transcript);
+  const Script parsed = read(script);
+  HeldScript held(parsed);
+  VirtualMachine machine(held, transcript);
   return playSmallGame(machine.keys, machine.random, machine);
 }
 

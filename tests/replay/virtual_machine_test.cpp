@@ -128,7 +128,9 @@ TEST(VirtualKeys, TheRunEndsOutOfKeysWhenTheGameReadsWithNoScriptedKeyLeft) {
 
 TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
   std::ostringstream out;
-  VirtualMachine machine(read("clock 23:59:58\nkeys a\n"), out);
+  const Script parsed = read("clock 23:59:58\nkeys a\n");
+  HeldScript held(parsed);
+  VirtualMachine machine(held, out);
   VirtualClock& clock = machine.clock;
   VirtualKeys& keys = machine.keys;
   keys.waitUntil(4.0, true);  // a key is scripted: at once
@@ -145,7 +147,9 @@ TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
 
 TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
   std::ostringstream out;
-  VirtualMachine machine(read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n"), out);
+  const Script parsed = read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n");
+  HeldScript held(parsed);
+  VirtualMachine machine(held, out);
   VirtualClock& clock = machine.clock;
   VirtualKeys& keys = machine.keys;
   ScriptedRandom& random = machine.random;

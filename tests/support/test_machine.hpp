@@ -29,7 +29,7 @@ class TestKeys final : public VirtualKeys {
   void typeLine(const std::string& text);  // the characters, then Enter
   // Keys already in the keyboard queue (a discard of type-ahead drops them).
   void typeAhead(const std::string& text);
-  std::size_t keysLeft() const { return scriptedLeft() + typedAhead(); }
+  std::size_t keysLeft() const { return scriptedWaiting() + typedAhead(); }
 };
 
 // Everything the game asked of the speaker, as the transcript writes it ("tone 1109 7.9375",

@@ -1,0 +1,334 @@
+#include "replay/script_reader.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/cp437.hpp"
+#include "console/keys.hpp"
+#include "replay/key_names.hpp"
+
+namespace haulaby {
+
+namespace {
+
+// Bytes asked of the stream at a time.
+constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+void skipBlanks(std::string_view& rest) {
+  while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+}
+
+// The next word, with the blanks before it skipped; `rest` is left just after the word.
+std::string_view takeWord(std::string_view& rest) {
+  skipBlanks(rest);
+  std::size_t end = 0;
+  while (end < rest.size() && !isBlank(rest[end])) ++end;
+  const std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
+std::vector<std::string_view> words(std::string_view rest) {
+  std::vector<std::string_view> result;
+  for (std::string_view word = takeWord(rest); !word.empty(); word = takeWord(rest)) result.push_back(word);
+  return result;
+}
+
+// The length of the UTF-8 sequence starting at text[0] and its character, or 0 when it is malformed.
+std::size_t decodeUtf8(std::string_view text, char32_t& character) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t value = 0;
+  if (lead < 0x80) {
+    character = lead;
+    return 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    value = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past the last code point are not characters.
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  character = value;
+  return length;
+}
+
+// The first key of a keys or line text, taken off the text, with the escapes of the script; or why
+// the text types none.
+std::optional<std::string> takeTypedKey(std::string_view& text, std::string& key) {
+  if (text.front() == '\\') {
+    if (text.size() == 1) return "unfinished escape '\\' at the end of the line";
+    switch (text[1]) {
+      case 'r': key = keys::Enter; break;
+      case 'e': key = keys::Escape; break;
+      case 'b': key = keys::Backspace; break;
+      case 't': key = keys::Tab; break;
+      case 's': key = keys::Space; break;
+      case '\\': key = "\\"; break;
+      default: {
+        char32_t ignored = 0;
+        const std::size_t length = decodeUtf8(text.substr(1), ignored);
+        return "unknown escape '\\" + std::string(text.substr(1, length == 0 ? 1 : length)) + "'";
+      }
+    }
+    text.remove_prefix(2);
+    return std::nullopt;
+  }
+  char32_t character = 0;
+  const std::size_t length = decodeUtf8(text, character);
+  if (length == 0) return std::string("the text is not UTF-8");
+  const std::uint8_t byte = character < 0x80 ? static_cast<std::uint8_t>(character) : unicodeToCp437(character);
+  if (byte == '?' && character != U'?') return "no key types '" + std::string(text.substr(0, length)) + "'";
+  key.assign(1, static_cast<char>(byte));
+  text.remove_prefix(length);
+  return std::nullopt;
+}
+
+bool twoDigits(std::string_view text, int limit, int& value) {
+  if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return false;
+  value = (text[0] - '0') * 10 + (text[1] - '0');
+  return value < limit;
+}
+
+std::optional<double> clockTime(std::string_view text) {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !twoDigits(text.substr(0, 2), 24, hours) ||
+      !twoDigits(text.substr(3, 2), 60, minutes) || !twoDigits(text.substr(6, 2), 60, seconds))
+    return std::nullopt;
+  return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+// A decimal number: an optional sign, digits with at most one point, an optional exponent.
+bool isDecimal(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponentDigits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  return i == text.size();
+}
+
+std::optional<std::string> randomValue(std::string_view text, float& value) {
+  if (!isDecimal(text)) return "bad random value '" + std::string(text) + "'";
+  // strtof rounds to the nearest single-precision value (an underflow to 0, an overflow to infinity);
+  // the runner never sets a locale, so the decimal point is '.'.
+  const std::string digits(text);
+  value = std::strtof(digits.c_str(), nullptr);
+  if (!(value >= 0.0f && value < 1.0f)) return "random value out of range '" + digits + "'";
+  value = value + 0.0f;  // "-0" counts as 0
+  return std::nullopt;
+}
+
+// The words of `rest` as written, without the blanks around them.
+std::string trimmed(std::string_view rest) {
+  skipBlanks(rest);
+  while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+  return std::string(rest);
+}
+
+// The count of an idle directive: a whole number from 1 up, digits only.
+std::optional<int> idleCount(std::string_view text) {
+  int count = 0;
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 1) return std::nullopt;
+  return count;
+}
+
+}  // namespace
+
+std::optional<std::string> DirectiveKeys::next() {
+  if (directive_->named) {
+    const std::string_view name = takeWord(rest_);
+    if (name.empty()) return std::nullopt;
+    return keyForName(name);
+  }
+  if (!rest_.empty()) {
+    std::string key;
+    takeTypedKey(rest_, key);
+    return key;
+  }
+  if (directive_->enterAfter && !enterTyped_) {
+    enterTyped_ = true;
+    return keys::Enter;
+  }
+  return std::nullopt;
+}
+
+std::variant<bool, ScriptError> ScriptReader::nextLine() {
+  lineText_.clear();
+  bool cut = false;
+  for (;;) {
+    if (blockStart_ == block_.size()) {
+      if (ended_) {
+        if (lineText_.empty()) return false;
+        cut = true;
+        break;
+      }
+      block_.resize(kBlock);
+      block_.resize(static_cast<std::size_t>(in_.rdbuf()->sgetn(block_.data(), static_cast<std::streamsize>(kBlock))));
+      blockStart_ = 0;
+      ended_ = block_.empty();
+      continue;
+    }
+    const char* begin = block_.data() + blockStart_;
+    const std::size_t available = block_.size() - blockStart_;
+    const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', available));
+    const std::size_t taken = newline != nullptr ? static_cast<std::size_t>(newline - begin) : available;
+    const std::size_t used = taken + (newline != nullptr ? 1 : 0);
+    // One byte more than a line may hold: the carriage return of a CR LF line end.
+    if (lineText_.size() + taken > kLongestScriptLine + 1)
+      return ScriptError{line_ + 1, "a line of more than " + std::to_string(kLongestScriptLine) + " bytes"};
+    if (bytesRead_ + used > kLargestScript)
+      return ScriptError{line_ + 1, "a script of more than " + std::to_string(kLargestScript) + " bytes"};
+    lineText_.append(begin, taken);
+    blockStart_ += used;
+    bytesRead_ += used;
+    if (newline != nullptr) break;
+  }
+  ++line_;
+  lastLineCut_ = cut;
+  // A script written with CR LF line ends reads as one written with LF.
+  if (!lineText_.empty() && lineText_.back() == '\r') lineText_.pop_back();
+  if (lineText_.size() > kLongestScriptLine)
+    return ScriptError{line_, "a line of more than " + std::to_string(kLongestScriptLine) + " bytes"};
+  // A byte order mark that some editors put first is no part of the first directive.
+  if (line_ == 1 && lineText_.starts_with("\xEF\xBB\xBF")) lineText_.erase(0, 3);
+  return true;
+}
+
+std::variant<Directive, ScriptReader::End, ScriptError> ScriptReader::next() {
+  for (;;) {
+    auto read = nextLine();
+    if (auto* error = std::get_if<ScriptError>(&read)) return std::move(*error);
+    if (!std::get<bool>(read)) return End{};
+    std::string_view line = lineText_;
+    skipBlanks(line);
+    if (line.empty() || line.front() == '#') continue;
+    Directive directive;
+    if (auto error = readDirective(line, directive)) return ScriptError{line_, std::move(*error)};
+    return directive;
+  }
+}
+
+std::optional<std::string> ScriptReader::readDirective(std::string_view line, Directive& directive) {
+  directive.written = std::string(line);
+  std::string_view rest = line;
+  std::string_view word = takeWord(rest);
+  if (word == "ahead") {
+    std::string_view afterAhead = rest;
+    word = takeWord(afterAhead);
+    if (word != "keys" && word != "line" && word != "key")
+      return "unknown directive '" + std::string(line.substr(0, afterAhead.data() - line.data())) + "'";
+    rest = afterAhead;
+    directive.ahead = true;
+  }
+
+  if (word == "clock") {
+    directive.kind = Directive::Kind::Clock;
+    const auto args = words(rest);
+    if (keyDirectiveSeen_) return std::string("clock after the first key directive");
+    const std::optional<double> time = args.size() == 1 ? clockTime(args[0]) : std::nullopt;
+    if (!time) return "malformed clock '" + trimmed(rest) + "'";
+    directive.startOfDay = *time;
+  } else if (word == "random") {
+    directive.kind = Directive::Kind::Random;
+    const auto args = words(rest);
+    if (args.empty()) return std::string("random needs a value");
+    for (std::string_view arg : args) {
+      float value = 0;
+      if (auto error = randomValue(arg, value)) return error;
+      directive.values.push_back(value);
+    }
+  } else if (word == "strict") {
+    directive.kind = Directive::Kind::Strict;
+    const auto args = words(rest);
+    if (!args.empty()) return "unexpected '" + std::string(args[0]) + "' after strict";
+  } else if (word == "idle") {
+    directive.kind = Directive::Kind::Idle;
+    const auto args = words(rest);
+    if (args.empty()) return std::string("idle needs a count");
+    const std::optional<int> count = args.size() == 1 ? idleCount(args[0]) : std::nullopt;
+    if (!count) return "bad idle count '" + trimmed(rest) + "'";
+    directive.idleReads = *count;
+    // Like a key directive it stands among the scripted keys, and what follows it takes effect
+    // once its reads are done.
+    keyDirectiveSeen_ = true;
+    keysTypedAhead_ = 0;
+  } else if (word == "keys" || word == "line" || word == "key") {
+    return readKeys(word, rest, directive);
+  } else {
+    return "unknown directive '" + std::string(word) + "'";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptReader::readKeys(std::string_view word, std::string_view rest, Directive& directive) {
+  directive.kind = Directive::Kind::Keys;
+  std::size_t count = 0;
+  if (word == "key") {
+    directive.named = true;
+    const auto names = words(rest);
+    if (names.empty()) return std::string("key needs a key name");
+    for (std::string_view name : names)
+      if (!keyForName(name)) return "unknown key name '" + std::string(name) + "'";
+    count = names.size();
+  } else {
+    // The text is the rest of the line after exactly one blank, so that further blanks are keys.
+    std::string_view text = rest.empty() ? rest : rest.substr(1);
+    directive.enterAfter = word == "line";
+    for (std::string key; !text.empty(); ++count)
+      if (auto error = takeTypedKey(text, key)) return error;
+    if (directive.enterAfter) ++count;
+  }
+  directive.keyText = std::string(rest.empty() || directive.named ? rest : rest.substr(1));
+  if (directive.ahead) {
+    keysTypedAhead_ += count;
+    if (keysTypedAhead_ > kMostKeysTypedAhead)
+      return "more than " + std::to_string(kMostKeysTypedAhead) + " keys typed ahead at once";
+  } else if (count > 0) {
+    // A directive that types nothing is no key directive at all: it prints no screen and moves nothing.
+    keyDirectiveSeen_ = true;
+    keysTypedAhead_ = 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<ScriptError> checkScript(std::istream& in) {
+  ScriptReader reader(in);
+  for (;;) {
+    auto read = reader.next();
+    if (auto* error = std::get_if<ScriptError>(&read)) return std::move(*error);
+    if (std::holds_alternative<ScriptReader::End>(read)) return std::nullopt;
+  }
+}
+
+}  // namespace haulaby
