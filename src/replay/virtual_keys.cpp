@@ -20,6 +20,20 @@ bool VirtualKeys::idleAhead() {
   return next != nullptr && next->idleReads > 0;
 }
 
+bool VirtualKeys::onlyIdleLeft() {
+  front();
+  for (std::size_t i = 0;; ++i) {
+    if (i == scripted_.size()) {
+      // The feed is asked for a few directives ahead only, so that this never holds much.
+      std::optional<ScriptedKey> more = feed_ != nullptr && i < kIdleLookahead ? feed_->nextKey() : std::nullopt;
+      if (!more) return feed_ == nullptr || i < kIdleLookahead;
+      scripted_.push_back(std::move(*more));
+    }
+    const ScriptedKey& next = scripted_[i];
+    if (next.idleReads == 0 || !next.after.aheadKeys.empty()) return false;
+  }
+}
+
 std::string VirtualKeys::pollKey() {
   lastReadFoundNothing_ = false;
   if (!keyboard_.empty()) {
@@ -51,8 +65,10 @@ void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
   if (wakeOnKey) {
     if (!keyboard_.empty()) return;
     // While the player is idle the game finds no key: a wait with a deadline runs to it, one without
-    // ends at once, so that the game reads again.
+    // ends at once, so that the game reads again. When nothing but idle reads is left to come, they
+    // could only find nothing and then end the run, however many they are: the run ends now.
     if (lastReadFoundNothing_ || idleAhead()) {
+      if (onlyIdleLeft()) throw ForcedEnd(std::string(kOutOfKeys));
       if (std::isfinite(deadline)) clock_.advanceTo(deadline);
       return;
     }

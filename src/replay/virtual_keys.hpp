@@ -43,7 +43,8 @@ class VirtualKeys : public KeySource {
   // Without wakeOnKey the clock jumps to the deadline. With it the call returns at once while a key
   // is queued or scripted, and throws ForcedEnd "out of keys" when none is left. After a read that
   // found nothing for an idle directive, or while one is next, the clock jumps to the deadline and a
-  // wait without a deadline returns at once.
+  // wait without a deadline returns at once; but when only idle reads are left, with no key after
+  // them, it throws ForcedEnd "out of keys" at once.
   void waitUntil(double deadline, bool wakeOnKey) override;
 
   // Queues a scripted key (or idle directive) after those scripted so far.
@@ -61,9 +62,15 @@ class VirtualKeys : public KeySource {
   std::size_t typedAhead() const { return keyboard_.size(); }
 
  private:
+  // The scripted directives looked at, at most, to see whether only idle reads are left.
+  static constexpr std::size_t kIdleLookahead = 16;
+
   // The next scripted key, taken from the feed when none waits here; null when none is left.
   ScriptedKey* front();
   bool idleAhead();
+  // Whether nothing but idle directives is left to come, none of them typing a key ahead after its
+  // reads. A run of more than kIdleLookahead of them counts as something left.
+  bool onlyIdleLeft();
 
   VirtualClock& clock_;
   ScriptListener* listener_;

@@ -171,20 +171,37 @@ TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
   EXPECT_THROW(keys.waitUntil(9.0, true), ForcedEnd);
 }
 
-TEST(VirtualKeys, AnIdleLeftAtTheEndEndsTheRunOnceItsReadsAreDone) {
-  int passes = 0;
-  const std::string transcript = play("keys a\nidle 5\n", [&](Game& game) {
-    game.console.readKey();
-    for (;;) {
-      ++passes;
-      game.console.pollKeyWithin(0.5);
-    }
-  });
-  // Two reads a pass, as on the title screen: the fifth read is the first of the third pass.
-  EXPECT_EQ(passes, 3);
-  EXPECT_EQ(headers(transcript), (std::vector<std::string>{"=== screen 1 before keys a at 0.0 s",
-                                                           "=== screen 2 at end at 1.5 s",
-                                                           "=== end: out of keys"}));
+// Idle reads with no key after them could only find nothing and then end the run, however many
+// they are: the run ends at the first key wait that meets them. Before an idle that something
+// follows, the reads are played out, two a pass as on the title screen.
+TEST(VirtualKeys, IdleReadsWithNothingToTypeAfterThemEndTheRunAtTheNextKeyWait) {
+  struct Case {
+    const char* script;
+    int passes;
+    std::vector<std::string> headers;
+  };
+  const Case cases[] = {
+      {"keys a\nidle 5\n", 1, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 0.0 s"}},
+      {"keys a\nidle 2147483647\n", 1, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 0.0 s"}},
+      {"keys a\nidle 2\nrandom 0.5\nidle 3\n", 1, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 0.0 s"}},
+      {"keys a\nidle 5\nahead keys z\n", 4, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 1.0 s"}},
+      {"keys a\nidle 5\nkeys b\n", 4,
+       {"=== screen 1 before keys a at 0.0 s", "=== screen 2 before keys b at 1.5 s", "=== screen 3 at end at 1.5 s"}},
+  };
+  for (const Case& c : cases) {
+    int passes = 0;
+    const std::string transcript = play(c.script, [&](Game& game) {
+      game.console.readKey();
+      for (;;) {
+        ++passes;
+        game.console.pollKeyWithin(0.5);
+      }
+    });
+    EXPECT_EQ(passes, c.passes) << c.script;
+    std::vector<std::string> expected = c.headers;
+    expected.push_back("=== end: out of keys");
+    EXPECT_EQ(headers(transcript), expected) << c.script;
+  }
 }
 
 TEST(ScriptedRandom, TakesTheQueueFirstAndSeedsOnlyTheGenerator) {

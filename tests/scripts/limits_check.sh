@@ -1,6 +1,7 @@
 #!/bin/sh
 # The runner reads a script as the game asks for its keys, in bounded memory, and refuses a line or a
-# script beyond its limits (status 2, nothing played) instead of reading on.
+# script beyond its limits (status 2, nothing played) instead of reading on; an idle count without
+# end does not hold it either.
 #   limits_check.sh REPLAY WORKDIR KEYS MEMORY_KB
 # KEYS: how many keys the long script types; MEMORY_KB: the virtual memory the runner plays it in
 # (ulimit -v), or "none" where a limit cannot be set (a sanitizer's runtime, node).
@@ -52,6 +53,14 @@ status=$?
 # A screen before every line of keys, then the title's pause after the space bar, then the end.
 screens=$(grep -c '^=== screen ' many_keys.out)
 [ "$screens" -eq $((keys / 1000 + 3)) ] || fail "many_keys: $screens screens, expected $((keys / 1000 + 3))"
+
+# An idle count the game cannot use up: with no key after it the run ends at the first key wait (it
+# took minutes of flickering title when every read was played out).
+echo "idle 2147483647" > endless_idle.script
+timeout 20 "$replay" endless_idle.script > endless_idle.out 2> endless_idle.err
+status=$?
+[ "$status" -eq 0 ] || fail "endless_idle: exit status $status, expected 0"
+[ "$(tail -n 1 endless_idle.out)" = "=== end: out of keys" ] || fail "endless_idle: the run did not end out of keys"
 
 [ $failures -eq 0 ] && echo "haulaby-replay: every limit holds"
 exit $failures
