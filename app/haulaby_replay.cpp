@@ -16,6 +16,7 @@
 #include "replay/script_feed.hpp"
 #include "replay/script_file.hpp"
 #include "replay/script_reader.hpp"
+#include "replay/shown_text.hpp"
 #include "replay/virtual_machine.hpp"
 
 namespace {
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const auto read = readArguments(argc, argv);
   if (const auto* refusal = std::get_if<std::string>(&read)) {
-    std::cerr << "haulaby-replay: " << *refusal << '\n' << kUsage << "Try 'haulaby-replay --help' for more.\n";
+    std::cerr << "haulaby-replay: " << haulaby::shownText(*refusal) << '\n' << kUsage << "Try 'haulaby-replay --help' for more.\n";
     return kUnusable;
   }
   const Arguments& arguments = std::get<Arguments>(read);
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
 
   auto opened = haulaby::ScriptFile::open(arguments.script);
   if (const auto* error = std::get_if<haulaby::ScriptFileError>(&opened)) {
-    std::cerr << "haulaby-replay: " << error->message << '\n';
+    std::cerr << "haulaby-replay: " << haulaby::shownText(error->message) << '\n';
     return kUnusable;
   }
   haulaby::ScriptFile& file = *std::get<std::unique_ptr<haulaby::ScriptFile>>(opened);
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   } catch (const haulaby::UnusableScript& unusable) {
     // Checked before, so the file changed while it was played.
     transcript.flush();
-    std::cerr << "haulaby-replay: line " << unusable.error().line << ": " << unusable.what()
+    std::cerr << "haulaby-replay: line " << unusable.error().line << ": " << haulaby::shownText(unusable.what())
               << " (the script changed while it was played)\n";
     return kUnusable;
   } catch (const std::bad_alloc&) {
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     return kFault;
   } catch (const std::exception& fault) {
     transcript.flush();
-    std::cerr << "haulaby-replay: internal fault: " << fault.what() << '\n';
+    std::cerr << "haulaby-replay: internal fault: " << haulaby::shownText(fault.what()) << '\n';
     return kFault;
   }
   transcript.flush();

@@ -25,6 +25,7 @@
 #include "replay/script_feed.hpp"
 #include "replay/script_file.hpp"
 #include "replay/script_reader.hpp"
+#include "replay/shown_text.hpp"
 #include "replay/virtual_machine.hpp"
 
 namespace {
@@ -235,7 +236,7 @@ std::string writePng(const std::string& path, PngPicture picture) {
 int main(int argc, char** argv) {
   const auto read = readArguments(argc, argv);
   if (const auto* refusal = std::get_if<std::string>(&read)) {
-    std::cerr << "haulaby-shot: " << *refusal << '\n' << kUsage << "Try 'haulaby-shot --help' for more.\n";
+    std::cerr << "haulaby-shot: " << haulaby::shownText(*refusal) << '\n' << kUsage << "Try 'haulaby-shot --help' for more.\n";
     return kUnusable;
   }
   const Arguments* arguments = &std::get<Arguments>(read);
@@ -246,7 +247,7 @@ int main(int argc, char** argv) {
 
   auto opened = haulaby::ScriptFile::open(arguments->script);
   if (const auto* error = std::get_if<haulaby::ScriptFileError>(&opened)) {
-    std::cerr << "haulaby-shot: " << error->message << '\n';
+    std::cerr << "haulaby-shot: " << haulaby::shownText(error->message) << '\n';
     return kUnusable;
   }
   haulaby::ScriptReader reader(std::get<std::unique_ptr<haulaby::ScriptFile>>(opened)->play());
@@ -263,7 +264,7 @@ int main(int argc, char** argv) {
                           if (!arguments->screen || *arguments->screen == number) shown = haulaby::textModeOf(screen, cursor);
                         });
   } catch (const std::exception& fault) {
-    std::cerr << "haulaby-shot: internal fault: " << fault.what() << '\n';
+    std::cerr << "haulaby-shot: internal fault: " << haulaby::shownText(fault.what()) << '\n';
     return kWriteFailed;
   }
   if (!shown) {
@@ -277,7 +278,7 @@ int main(int argc, char** argv) {
   frame.draw(*shown, haulaby::pc::BlinkPhases{true, true});
   PngPicture picture = arguments->icon ? titleIcon(frame, *arguments->icon) : framePicture(frame);
   if (const std::string failure = writePng(arguments->output, std::move(picture)); !failure.empty()) {
-    std::cerr << "haulaby-shot: " << failure << '\n';
+    std::cerr << "haulaby-shot: " << haulaby::shownText(failure) << '\n';
     return kWriteFailed;
   }
   return kWritten;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/cp437.hpp"
+#include "replay/shown_text.hpp"
 
 namespace haulaby {
 
@@ -76,7 +77,7 @@ void Transcript::pauseBegins(int seconds) {
 }
 
 void Transcript::directiveBegins(std::string_view directive) {
-  writeScreen("before " + std::string(directive), cursor_);
+  writeScreen("before " + shownText(directive), cursor_);
 }
 
 void Transcript::end(std::string_view how) {

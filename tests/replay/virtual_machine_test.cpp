@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "replay/script_reading.hpp"
+#include "replay/shown_text.hpp"
 
 #include "console/console.hpp"
 #include "console/forced_end.hpp"
@@ -351,6 +352,25 @@ TEST(Transcript, TheFinalScreenIsTheOneTheGoneConsoleLeft) {
   EXPECT_EQ(all[all.size() - 3 * 25 - 3], "=== screen 2 at end at 0.0 s");
   EXPECT_EQ(all[all.size() - 3 * 25 - 2], "|goodbye" + std::string(73, ' ') + "|");
   EXPECT_EQ(all.back(), "=== end: farewell");
+}
+
+// A header shows the directive's control characters escaped, so that a transcript shown on a terminal
+// cannot clear it or set its title; what else the directive holds stays as written.
+TEST(Transcript, ShowsTheControlCharactersOfADirectiveEscaped) {
+  const std::string transcript = play("keys a\x1b[2J\x1b]0;title\x07\tb\u00e9\n", [](Game& game) { game.console.readKey(); });
+  EXPECT_EQ(headers(transcript).front(), "=== screen 1 before keys a\\x1b[2J\\x1b]0;title\\x07\tb\u00e9 at 0.0 s");
+}
+
+TEST(ShownText, EscapesControlCharactersAndWhatIsNoUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain text, \u2554\u2550 and \u00e9", "plain text, \u2554\u2550 and \u00e9"},
+      {"a\tb", "a\tb"},
+      {std::string("\0\r\n\x1b\x7f", 5), "\\x00\\x0d\\x0a\\x1b\\x7f"},
+      {"\u009b2J", "\\xc2\\x9b2J"},
+      {"\xff\xc3(", "\\xff\\xc3("},
+      {"back\\slash", "back\\slash"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(shownText(text), shown) << text;
 }
 
 TEST(Transcript, WritesToneLengthsAsExactNumbers) {
