@@ -2,28 +2,19 @@
 #include <getopt.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <exception>
 #include <iostream>
-#include <memory>
-#include <new>
-#include <optional>
 #include <string>
 #include <variant>
 
 #include "flow/play_game.hpp"
-#include "replay/descriptor_output.hpp"
-#include "replay/script_feed.hpp"
-#include "replay/script_file.hpp"
-#include "replay/script_reader.hpp"
+#include "replay/script_run.hpp"
 #include "replay/shown_text.hpp"
-#include "replay/virtual_machine.hpp"
 
 namespace {
 
-constexpr int kPlayed = 0;
-constexpr int kFault = 1;
-constexpr int kUnusable = 2;
+constexpr int kPlayed = haulaby::ScriptRun::kPlayed;
+constexpr int kFault = haulaby::ScriptRun::kFault;
+constexpr int kUnusable = haulaby::ScriptRun::kUnusable;
 
 constexpr const char* kUsage = "Usage: haulaby-replay [SCRIPT]\n";
 constexpr const char* kHelp =
@@ -89,38 +80,7 @@ int main(int argc, char** argv) {
     return std::cout ? kPlayed : kFault;
   }
 
-  auto opened = haulaby::ScriptFile::open(arguments.script);
-  if (const auto* error = std::get_if<haulaby::ScriptFileError>(&opened)) {
-    std::cerr << "haulaby-replay: " << haulaby::shownText(error->message) << '\n';
-    return kUnusable;
-  }
-  haulaby::ScriptFile& file = *std::get<std::unique_ptr<haulaby::ScriptFile>>(opened);
-
-  haulaby::DescriptorOutput transcriptBuffer(STDOUT_FILENO);
-  std::ostream transcript(&transcriptBuffer);
-  try {
-    haulaby::ScriptReader reader(file.play());
-    haulaby::ScriptStream stream(reader);
-    haulaby::playScript(stream, transcript, haulaby::playGame);
-  } catch (const haulaby::UnusableScript& unusable) {
-    // Checked before, so the file changed while it was played.
-    transcript.flush();
-    std::cerr << "haulaby-replay: line " << unusable.error().line << ": " << haulaby::shownText(unusable.what())
-              << " (the script changed while it was played)\n";
-    return kUnusable;
-  } catch (const std::bad_alloc&) {
-    transcript.flush();
-    std::cerr << "haulaby-replay: out of memory\n";
-    return kFault;
-  } catch (const std::exception& fault) {
-    transcript.flush();
-    std::cerr << "haulaby-replay: internal fault: " << haulaby::shownText(fault.what()) << '\n';
-    return kFault;
-  }
-  transcript.flush();
-  if (transcriptBuffer.error() != 0) {
-    std::cerr << "haulaby-replay: cannot write the transcript: " << std::strerror(transcriptBuffer.error()) << '\n';
-    return kFault;
-  }
-  return kPlayed;
+  const haulaby::ScriptRun run = haulaby::runScriptFile(arguments.script, STDOUT_FILENO, haulaby::playGame);
+  if (!run.message.empty()) std::cerr << "haulaby-replay: " << run.message << '\n';
+  return run.status;
 }

@@ -1,19 +1,21 @@
 #!/bin/sh
-# How much slower the replay runner is as WebAssembly under node than natively, on the same scripts:
-# the long generated game (bench/long_game.script, three trips that the soak's random player made)
-# and the end-to-end scripts of tests/scripts/. Run after the default build and `make web`.
+# How much slower the replay is as WebAssembly under node than natively, on the same scripts: the long
+# generated game (bench/long_game.script, three trips that the soak's random player made) and the
+# end-to-end scripts of tests/scripts/. Run after the default build and `make web`; it builds the
+# timing program of bench/replay_timing.cpp in both.
 #
 #   bench/replay_web_bench.sh [runs]
 #
-# Each program plays each script `runs` times (11 by default); the median wall time counts. The
-# start-up is a run that the runner refuses at once (a script of one unknown directive): the time
-# to start the program and end it, with nothing played. A replay's own time is its run's less that
-# start-up, and the ratio of those is the one printed last.
+# In the program: replay_timing plays each script `runs` times (21 by default) in one process as
+# haulaby-replay does (checked, played, the transcript written to /dev/null) and gives the first play,
+# which is what a run of the runner costs besides its start-up, and the fastest later one. Whole runs:
+# haulaby-replay itself, the fastest of `runs` runs, and its start-up, a run that it refuses at once
+# (a script of one unknown directive).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-21}
 native=$root/build/haulaby-replay
 web=$root/build-web/haulaby-replay.js
-runs=${1:-11}
 for program in "$native" "$web"; do
   if [ ! -f "$program" ]; then
     echo "replay_web_bench.sh: $program is missing: the default build and make web build it" >&2
@@ -21,13 +23,28 @@ for program in "$native" "$web"; do
   fi
 done
 command -v node >/dev/null || { echo "replay_web_bench.sh: node is missing" >&2; exit 1; }
+cmake --build "$root/build" --target replay_timing >/dev/null
+cmake --build "$root/build-web" --target replay-timing >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "kee n" >"$work/refused.script"
+long=$root/bench/long_game.script
 
-# median_ms SCRIPT COMMAND...: the median wall time of `runs` runs, in milliseconds.
-median_ms() {
+# In the program: "name first fastest-later" a script, then the sums of the end-to-end scripts.
+timings() {
+  "$@" "$runs" "$long" "$root"/tests/scripts/*.script |
+    awk '$1 == "long_game.script" { print "long_game", $2, $3; next } { first += $2; later += $3; n++ }
+         END { print "tests/scripts(" n ",summed)", first, later }'
+}
+timings "$root/build/bench/replay_timing" >"$work/native"
+timings node "$root/build-web/replay-timing.js" >"$work/web"
+echo "In the program, in ms (first play; fastest of the $((runs - 1)) after it):"
+printf '%-26s %12s %12s %6s %12s %12s %6s\n' script "native first" "node first" ratio "native later" "node later" ratio
+join "$work/native" "$work/web" | awk '{ printf "%-26s %12.1f %12.1f %6.1f %12.1f %12.1f %6.1f\n", $1, $2, $4, $4 / $2, $3, $5, $5 / $3 }'
+
+# fastest_ms SCRIPT COMMAND...: the shortest wall time of `runs` runs, in milliseconds.
+fastest_ms() {
   script=$1
   shift
   i=0
@@ -37,34 +54,19 @@ median_ms() {
     end=$(date +%s%N)
     echo $(((end - start) / 1000))
     i=$((i + 1))
-  done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'
+  done | sort -n | head -n 1 | awk '{ printf "%.1f", $1 / 1000 }'
 }
+native_start=$(fastest_ms "$work/refused.script" "$native")
+web_start=$(fastest_ms "$work/refused.script" node "$web")
+native_long=$(fastest_ms "$long" "$native")
+web_long=$(fastest_ms "$long" node "$web")
+echo "Whole runs of haulaby-replay, in ms (the fastest of $runs):"
+printf '%-26s %12s %12s %6s\n' run native node ratio
+awk -v n="$native_start" -v w="$web_start" 'BEGIN { printf "%-26s %12.1f %12.1f %6.1f\n", "start-up", n, w, w / n }'
+awk -v n="$native_long" -v w="$web_long" 'BEGIN { printf "%-26s %12.1f %12.1f %6.1f\n", "long_game", n, w, w / n }'
 
-native_start=$(median_ms "$work/refused.script" "$native")
-web_start=$(median_ms "$work/refused.script" node "$web")
-printf '%-28s %10s %10s %8s\n' "script" "native ms" "node ms" "ratio"
-row() { awk -v name="$1" -v n="$2" -v w="$3" 'BEGIN { printf "%-28s %10.1f %10.1f %8.1f\n", name, n, w, w / n }'; }
-row "(start-up)" "$native_start" "$web_start"
-
-long=$root/bench/long_game.script
-long_native=$(median_ms "$long" "$native")
-long_web=$(median_ms "$long" node "$web")
-row long_game "$long_native" "$long_web"
-
-# The end-to-end scripts are short: their runs are mostly start-up.
-native_total=0
-web_total=0
-count=0
-for script in "$root"/tests/scripts/*.script; do
-  n=$(median_ms "$script" "$native")
-  w=$(median_ms "$script" node "$web")
-  native_total=$(awk -v a="$native_total" -v b="$n" 'BEGIN { print a + b }')
-  web_total=$(awk -v a="$web_total" -v b="$w" 'BEGIN { print a + b }')
-  count=$((count + 1))
-  row "$(basename "$script" .script)" "$n" "$w"
-done
-row "tests/scripts ($count, summed)" "$native_total" "$web_total"
-awk -v n="$long_native" -v w="$long_web" -v ns="$native_start" -v ws="$web_start" 'BEGIN {
-  printf "WebAssembly/native replay ratio on the long game: %.1f (%.1f ms against %.1f ms; whole runs, start-up included: %.1f)\n",
-    (w - ws) / (n - ns), w - ws, n - ns, w / n
-}'
+awk '$1 == "long_game" { print }' "$work/native" "$work/web" | tr '\n' ' ' |
+  awk -v n="$native_long" -v w="$web_long" '{
+    printf "WebAssembly/native replay ratio on the long game: %.1f for its first play in the program, %.1f for later plays; %.1f for a whole run, node'"'"'s start-up included\n",
+      $5 / $2, $6 / $3, w / n
+  }'

@@ -19,7 +19,7 @@ bool DescriptorOutput::drain() {
       error_ = EIO;  // a descriptor that takes nothing would hold the run for ever
     }
   }
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  setp(buffer_.get(), buffer_.get() + kSize);
   return error_ == 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace haulaby {
 
@@ -11,8 +12,8 @@ namespace haulaby {
 // its time). The first failed write is kept for the caller to report; what follows it is dropped.
 class DescriptorOutput final : public std::streambuf {
  public:
-  explicit DescriptorOutput(int descriptor) : descriptor_(descriptor), buffer_(1 << 16) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  explicit DescriptorOutput(int descriptor) : descriptor_(descriptor), buffer_(new char[kSize]) {
+    setp(buffer_.get(), buffer_.get() + kSize);
   }
   DescriptorOutput(const DescriptorOutput&) = delete;
   DescriptorOutput& operator=(const DescriptorOutput&) = delete;
@@ -30,9 +31,10 @@ class DescriptorOutput final : public std::streambuf {
   // Writes what the buffer holds; false once a write has failed.
   bool drain();
 
+  static constexpr std::size_t kSize = std::size_t{1} << 16;
   int descriptor_;
   int error_ = 0;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
 };
 
 }  // namespace haulaby

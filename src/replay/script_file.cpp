@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "replay/script_reader.hpp"
 #include "replay/text_input.hpp"
@@ -26,18 +26,18 @@ std::string cannotRead(const std::string& path, int error) {
 class DescriptorInput final : public std::streambuf {
  public:
   explicit DescriptorInput(int descriptor, std::string* kept = nullptr)
-      : descriptor_(descriptor), kept_(kept), buffer_(1 << 16) {
-    setg(buffer_.data(), buffer_.data(), buffer_.data());
+      : descriptor_(descriptor), kept_(kept), buffer_(new char[kSize]) {
+    setg(buffer_.get(), buffer_.get(), buffer_.get());
   }
   int error() const { return error_; }
 
  protected:
   int_type underflow() override {
     while (error_ == 0) {
-      const ssize_t got = ::read(descriptor_, buffer_.data(), buffer_.size());
+      const ssize_t got = ::read(descriptor_, buffer_.get(), kSize);
       if (got > 0) {
-        if (kept_ != nullptr) kept_->append(buffer_.data(), static_cast<std::size_t>(got));
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+        if (kept_ != nullptr) kept_->append(buffer_.get(), static_cast<std::size_t>(got));
+        setg(buffer_.get(), buffer_.get(), buffer_.get() + got);
         return traits_type::to_int_type(buffer_[0]);
       }
       if (got == 0) break;
@@ -47,10 +47,11 @@ class DescriptorInput final : public std::streambuf {
   }
 
  private:
+  static constexpr std::size_t kSize = std::size_t{1} << 16;
   int descriptor_;
   std::string* kept_;
   int error_ = 0;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
 };
 
 // Checks the script that `buffer` reads.

@@ -1,6 +1,8 @@
 #include "replay/script_reader.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,13 +106,55 @@ bool isDecimal(std::string_view text) {
   return i == text.size();
 }
 
+// The single-precision value nearest to a decimal number (one that isDecimal accepts). strtof finds
+// it for any number, but works in software long doubles in WebAssembly, where it took a tenth of a
+// replay's time. Most numbers a script holds have a few significant digits and a small exponent: a
+// double then holds the digits and the power of ten exactly, their quotient is the nearest double
+// (one rounding), and that rounds to the nearest float unless it lies exactly halfway between two,
+// which strtof decides.
+float nearestFloat(std::string_view text) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (text[0] == '+' || text[0] == '-') ++i;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int exponent = 0;  // of ten, so that the number is digits x 10^exponent
+  bool point = false;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      point = true;
+      continue;
+    }
+    if (significant > 0 || text[i] != '0') {
+      if (++significant > 15) break;
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    if (point) --exponent;
+  }
+  if (significant <= 15 && i < text.size()) {
+    int written = 0;
+    const auto [end, error] = std::from_chars(text.data() + i + 1 + (text[i + 1] == '+' ? 1 : 0), text.data() + text.size(), written);
+    exponent = error == std::errc() && written > -100 && written < 100 ? exponent + written : 1000;
+  }
+  if (significant <= 15 && exponent >= -22 && exponent <= 22) {
+    const double nearest = exponent < 0 ? static_cast<double>(digits) / kPowersOfTen[-exponent]
+                                        : static_cast<double>(digits) * kPowersOfTen[exponent];
+    const float value = static_cast<float>(nearest);
+    const double back = value;
+    const float beyond = std::nextafter(value, nearest > back ? INFINITY : -INFINITY);
+    if (back == nearest || (back + static_cast<double>(beyond)) / 2 != nearest) return negative ? -value : value;
+  }
+  // The runner never sets a locale, so the decimal point is '.'.
+  return std::strtof(std::string(text).c_str(), nullptr);
+}
+
 std::optional<std::string> randomValue(std::string_view text, float& value) {
   if (!isDecimal(text)) return "bad random value '" + std::string(text) + "'";
-  // strtof rounds to the nearest single-precision value (an underflow to 0, an overflow to infinity);
-  // the runner never sets a locale, so the decimal point is '.'.
-  const std::string digits(text);
-  value = std::strtof(digits.c_str(), nullptr);
-  if (!(value >= 0.0f && value < 1.0f)) return "random value out of range '" + digits + "'";
+  // The nearest single-precision value: an underflow gives 0, an overflow infinity.
+  value = nearestFloat(text);
+  if (!(value >= 0.0f && value < 1.0f)) return "random value out of range '" + std::string(text) + "'";
   value = value + 0.0f;  // "-0" counts as 0
   return std::nullopt;
 }
@@ -155,20 +199,20 @@ std::variant<bool, ScriptError> ScriptReader::nextLine() {
   lineText_.clear();
   bool cut = false;
   for (;;) {
-    if (blockStart_ == block_.size()) {
+    if (blockStart_ == blockEnd_) {
       if (ended_) {
         if (lineText_.empty()) return false;
         cut = true;
         break;
       }
-      block_.resize(kBlock);
-      block_.resize(static_cast<std::size_t>(in_.rdbuf()->sgetn(block_.data(), static_cast<std::streamsize>(kBlock))));
+      if (!block_) block_.reset(new char[kBlock]);
       blockStart_ = 0;
-      ended_ = block_.empty();
+      blockEnd_ = static_cast<std::size_t>(in_.rdbuf()->sgetn(block_.get(), static_cast<std::streamsize>(kBlock)));
+      ended_ = blockEnd_ == 0;
       continue;
     }
-    const char* begin = block_.data() + blockStart_;
-    const std::size_t available = block_.size() - blockStart_;
+    const char* begin = block_.get() + blockStart_;
+    const std::size_t available = blockEnd_ - blockStart_;
     const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', available));
     const std::size_t taken = newline != nullptr ? static_cast<std::size_t>(newline - begin) : available;
     const std::size_t used = taken + (newline != nullptr ? 1 : 0);

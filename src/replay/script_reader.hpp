@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,8 +79,11 @@ class ScriptReader {
   std::optional<std::string> readKeys(std::string_view word, std::string_view rest, Directive& directive);
 
   std::istream& in_;
-  std::string block_;          // read from the stream and not yet taken into a line
+  // Read from the stream and not yet taken into a line: block_[blockStart_, blockEnd_). Not zeroed
+  // first, which a replay under node would feel.
+  std::unique_ptr<char[]> block_;
   std::size_t blockStart_ = 0;
+  std::size_t blockEnd_ = 0;
   std::string lineText_;
   int line_ = 0;
   std::uint64_t bytesRead_ = 0;

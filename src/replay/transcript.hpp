@@ -10,6 +10,7 @@
 #include "console/clock.hpp"
 #include "console/console_events.hpp"
 #include "console/screen.hpp"
+#include "replay/screen_rows.hpp"
 
 namespace haulaby {
 
@@ -59,6 +60,7 @@ class Transcript final : public ConsoleEvents {
   const Screen* screen_ = nullptr;
   std::optional<Screen> closedScreen_;
   int screens_ = 0;
+  ScreenRows rows_;
   CursorShape cursor_ = CursorShape::Hidden;  // as the last key wait shows it
   ScreenWritten screenWritten_;
 };

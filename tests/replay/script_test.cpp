@@ -1,6 +1,10 @@
 #include "replay/script.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -184,6 +188,39 @@ TEST(ScriptReader, TakesRandomValuesAsTheNearestFloat) {
   const Script script = read("random 0.1 0 0.999999 1e-60 -0 +0.5\n");
   EXPECT_EQ(script.atStart.randomValues, (std::vector<float>{0.1f, 0.0f, 0.999999f, 0.0f, 0.0f, 0.5f}));
   EXPECT_FALSE(std::signbit(script.atStart.randomValues[4]));
+}
+
+// The reader's own conversion gives strtof's value, bit for bit, for the numbers recordings write
+// (nine digits), for short and long ones, with exponents, and for those that lie within a hair of
+// halfway between two floats, where a conversion through a double could round twice.
+TEST(ScriptReader, FindsTheNearestFloatAsStrtofDoes) {
+  std::mt19937 pick(20261221);
+  std::vector<std::string> texts = {"0.5000000298023223876953125", "0.50000002980232238769531251",
+                                    "0.50000002980232238769531249", "5.000000298023223876953125e-1", "0.3e0",
+                                    "1.5e-7", "0.000000000000000000000123", "12e-2", ".75", "0.99999997"};
+  for (int i = 0; i < 20000; ++i) {
+    const float value = std::uniform_real_distribution<float>(0.0f, 1.0f)(pick);
+    const float next = std::nextafter(value, 1.0f);
+    const double halfway = (static_cast<double>(value) + next) / 2;
+    char text[64];
+    const int digits = std::uniform_int_distribution<int>(1, 20)(pick);
+    switch (i % 4) {
+      case 0: std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value)); break;
+      case 1: std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value)); break;
+      case 2: std::snprintf(text, sizeof text, "%.*e", digits, halfway); break;
+      default: std::snprintf(text, sizeof text, "%.*f", digits, halfway); break;
+    }
+    // Near 1 a short form rounds up to 1, which no random value may be.
+    if (std::strtof(text, nullptr) < 1.0f) texts.emplace_back(text);
+  }
+  std::string script = "random";
+  for (const std::string& text : texts) script += " " + text;
+  const std::vector<float> read = test::read(script + "\n").atStart.randomValues;
+  ASSERT_EQ(read.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const float expected = std::strtof(texts[i].c_str(), nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read[i]), std::bit_cast<std::uint32_t>(expected)) << texts[i];
+  }
 }
 
 // The game's keys come from a stream that is read only as far as the next key directive, and the
