@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/refused_option.hpp"
 #include "flow/play_game.hpp"
 #include "replay/script_run.hpp"
 #include "replay/shown_text.hpp"
@@ -51,13 +52,7 @@ std::variant<Arguments, std::string> readArguments(int argc, char** argv) {
     switch (got) {
       case kHelpOption: arguments.help = true; break;
       case kVersionOption: arguments.version = true; break;
-      default: {
-        const std::string word = argv[optind - 1];
-        if (word.starts_with("--") && word.find('=') != std::string::npos && optopt != 0)
-          return word.substr(0, word.find('=')) + " takes no value";
-        if (optopt > 0 && optopt < 256) return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
-        return "unknown option '" + word + "'";
-      }
+      default: return haulaby::refusedOption(argv, kOptions);
     }
   }
   if (optind < argc) arguments.script = argv[optind++];

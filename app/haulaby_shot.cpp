@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/screen.hpp"
+#include "cli/refused_option.hpp"
 #include "flow/play_game.hpp"
 #include "frontends/text_mode/text_mode_of.hpp"
 #include "pc/icon_image.hpp"
@@ -94,13 +95,7 @@ std::variant<Arguments, std::string> readArguments(int argc, char** argv) {
       case kHelpOption: arguments.help = true; break;
       case kVersionOption: arguments.version = true; break;
       case ':': return std::string(argv[optind - 1]) + " needs a value";
-      default: {
-        const std::string word = argv[optind - 1];
-        if (word.starts_with("--") && word.find('=') != std::string::npos && optopt != 0)
-          return word.substr(0, word.find('=')) + " takes no value";
-        if (optopt > 0 && optopt < 256) return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
-        return "unknown option '" + word + "'";
-      }
+      default: return haulaby::refusedOption(argv, kOptions);
     }
   }
   if (arguments.help || arguments.version) return arguments;

@@ -63,13 +63,23 @@ std::optional<std::string> checked(const std::string& path, DescriptorInput& buf
   return std::nullopt;
 }
 
-// A file that can be read again from its start.
-class SeekableFile final : public ScriptFile {
+// The descriptor a script is read from, closed with the script unless it is standard input.
+class DescriptorFile : public ScriptFile {
  public:
-  SeekableFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
-  ~SeekableFile() override {
+  DescriptorFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+  ~DescriptorFile() override {
     if (descriptor_ != STDIN_FILENO) ::close(descriptor_);
   }
+
+ protected:
+  std::string path_;
+  int descriptor_;
+};
+
+// A file that can be read again from its start.
+class SeekableFile final : public DescriptorFile {
+ public:
+  using DescriptorFile::DescriptorFile;
 
   std::optional<std::string> check() override {
     DescriptorInput buffer(descriptor_);
@@ -80,8 +90,6 @@ class SeekableFile final : public ScriptFile {
   std::istream& play() override { return in_; }
 
  private:
-  std::string path_;
-  int descriptor_;
   DescriptorInput buffer_{descriptor_};
   std::istream in_{&buffer_};
 };
@@ -89,12 +97,9 @@ class SeekableFile final : public ScriptFile {
 // Standard input, or a file that cannot be read twice (a pipe, a device): what the check reads is
 // kept for the game. The check stops at the first fault, a line or a script beyond its limit among
 // them, so no more than the largest script is kept.
-class HeldInput final : public ScriptFile {
+class HeldInput final : public DescriptorFile {
  public:
-  HeldInput(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
-  ~HeldInput() override {
-    if (descriptor_ != STDIN_FILENO) ::close(descriptor_);
-  }
+  using DescriptorFile::DescriptorFile;
 
   std::optional<std::string> check() override {
     DescriptorInput buffer(descriptor_, &text_);
@@ -107,8 +112,6 @@ class HeldInput final : public ScriptFile {
   }
 
  private:
-  std::string path_;
-  int descriptor_;
   std::string text_;
   std::optional<TextInput> buffer_;
   std::istream in_{nullptr};

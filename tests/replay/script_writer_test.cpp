@@ -75,10 +75,8 @@ Seen playSmallGame(KeySource& keys, RandomSource& random, VirtualMachine& machin
 // Plays `script` with a recorder around the keys and the random source; gives what the game saw and
 // the recorded script.
 Seen record(const std::string& script, std::string& recorded) {
-  std::ostringstream transcript;
-  const Script parsed = read(script);
-  HeldScript held(parsed);
-  VirtualMachine machine(held, transcript);
+  test::MachineOf played(script);
+  VirtualMachine& machine = played.machine;
   std::ostringstream out;
   Seen seen;
   {
@@ -92,11 +90,8 @@ Seen record(const std::string& script, std::string& recorded) {
 }
 
 Seen replay(const std::string& script) {
-  std::ostringstream transcript;
-  const Script parsed = read(script);
-  HeldScript held(parsed);
-  VirtualMachine machine(held, transcript);
-  return playSmallGame(machine.keys, machine.random, machine);
+  test::MachineOf played(script);
+  return playSmallGame(played.machine.keys, played.machine.random, played.machine);
 }
 
 TEST(ScriptWriter, ARecordedGamePlaysAgainToTheSameReadsDrawsAndScreen) {

@@ -128,12 +128,9 @@ TEST(VirtualKeys, TheRunEndsOutOfKeysWhenTheGameReadsWithNoScriptedKeyLeft) {
 }
 
 TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
-  std::ostringstream out;
-  const Script parsed = read("clock 23:59:58\nkeys a\n");
-  HeldScript held(parsed);
-  VirtualMachine machine(held, out);
-  VirtualClock& clock = machine.clock;
-  VirtualKeys& keys = machine.keys;
+  test::MachineOf played("clock 23:59:58\nkeys a\n");
+  VirtualClock& clock = played.machine.clock;
+  VirtualKeys& keys = played.machine.keys;
   keys.waitUntil(4.0, true);  // a key is scripted: at once
   EXPECT_EQ(clock.now(), 0.0);
   keys.waitUntil(4.0, false);
@@ -147,13 +144,10 @@ TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
 }
 
 TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
-  std::ostringstream out;
-  const Script parsed = read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n");
-  HeldScript held(parsed);
-  VirtualMachine machine(held, out);
-  VirtualClock& clock = machine.clock;
-  VirtualKeys& keys = machine.keys;
-  ScriptedRandom& random = machine.random;
+  test::MachineOf played("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n");
+  VirtualClock& clock = played.machine.clock;
+  VirtualKeys& keys = played.machine.keys;
+  ScriptedRandom& random = played.machine.random;
   const double forever = std::numeric_limits<double>::infinity();
   EXPECT_EQ(keys.pollKey(), "a");
   EXPECT_EQ(keys.pollKey(), "z");  // keys typed ahead are read first and count no idle read
