@@ -1,7 +1,7 @@
 # The commands of the README: `make play`, `make test`, `make web`, `make install` and `make package`;
 # `make fuzz` runs the fuzz targets longer.
 PRESET ?= default
-BUILD_DIR := $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
+BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
@@ -19,8 +19,12 @@ HAVE_LIBFUZZER = printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsi
 # One step after another; each step runs its builds and tests JOBS wide.
 .NOTPARALLEL:
 
+# A game ended by a signal (Ctrl+C, 130) ends make by that same signal, so that the shell sees the
+# game's status and make adds no word of its own; the trap keeps this shell alive to do so when the
+# terminal's Ctrl+C reaches the whole job.
 play: build
-	@$(BUILD_DIR)/haulaby
+	@trap : INT TERM HUP; $(BUILD_DIR)/haulaby; status=$$?; \
+	  if [ $$status -gt 128 ]; then kill -s $$(kill -l $$status) $$PPID; exit 0; fi; exit $$status
 
 # The game and all its tests, the web page's among them whenever emscripten is there (which `make test`
 # installs on Debian); then the sanitizer build with the soak and the tests of what it does not reach
@@ -57,9 +61,14 @@ sanitize-configure: deps
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# The Debian package through debian/ (dpkg-buildpackage, in a copy of the tree), without its tests,
+# which are make test's; and the tarball of what make install installs.
+PACKAGE_BUILD_OPTIONS := $(or $(DEB_BUILD_OPTIONS),nocheck parallel=$(JOBS))
 package: build
-	@cd $(BUILD_DIR) && cpack
-	@echo "haulaby: the packages are in $(BUILD_DIR)/"
+	@cd $(BUILD_DIR) && cpack >/dev/null
+	@DEB_BUILD_OPTIONS="$(PACKAGE_BUILD_OPTIONS)" packaging/build_deb.sh $(BUILD_DIR) -b >$(BUILD_DIR)/debian-build.log 2>&1 || \
+	  { tail -30 $(BUILD_DIR)/debian-build.log; echo "haulaby: dpkg-buildpackage failed (all of it in $(BUILD_DIR)/debian-build.log)"; exit 1; }
+	@echo "haulaby: the packages are in $(BUILD_DIR)/: $$(cd $(BUILD_DIR) && ls haulaby_*.deb haulaby-*.tar.gz | tr '\n' ' ')"
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -67,14 +76,20 @@ build: configure
 configure: deps
 	@cmake --preset $(PRESET) -DBUILD_TESTING=$(TESTING) >/dev/null
 
-# build-web/haulaby.html (the game as one page) and build-web/haulaby-replay.js (the replay runner for node).
+# build-web/haulaby.html (the game as one page), build-web/site/ and build-web/haulaby-web.zip (the page
+# with its manifest, icons and service worker) and build-web/haulaby-replay.js (the replay runner for
+# node). The site's icons are drawn by the native haulaby-shot, built first in build/ (configured as
+# the other goals configure it, when it is not yet).
+WEB_BUILD = [ -f build/CMakeCache.txt ] || cmake --preset default -DBUILD_TESTING=$(TESTING) >/dev/null; \
+  cmake --build --preset default --target haulaby-shot -j $(JOBS) && \
+  cmake --preset web -DHAULABY_SHOT=$(CURDIR)/build/haulaby-shot >/dev/null && cmake --build --preset web -j $(JOBS)
+
 web: deps
-	@cmake --preset web >/dev/null
-	@cmake --build --preset web -j $(JOBS)
+	@$(WEB_BUILD)
 
 web-if-available: deps
 	@if command -v emcc >/dev/null 2>&1; then \
-	  cmake --preset web >/dev/null && cmake --build --preset web -j $(JOBS); \
+	  $(WEB_BUILD); \
 	else \
 	  echo "haulaby: emcc not found, so the web page is not built and its tests are left out"; \
 	fi

@@ -19,6 +19,7 @@
 #include "flow/play_game.hpp"
 #include "front_ends.hpp"
 #include "frontends/terminal/ncurses_terminal.hpp"
+#include "frontends/terminal/standard_error_log.hpp"
 #include "frontends/terminal/terminal_signals.hpp"
 #include "replay/recorder.hpp"
 
@@ -75,8 +76,6 @@ void checkRecord(RecordFile* record) {
 }
 
 int playInTerminal(bool mute, RecordFile* record) {
-  // Sound first: a sound system that complains does so before the game's screen is up.
-  const std::unique_ptr<AudioOut> audio = openAudio(mute);
   SystemClock clock;
   NcursesTerminal::Opening opening = NcursesTerminal::open(clock);
   if (!opening.terminal) {
@@ -84,25 +83,36 @@ int playInTerminal(bool mute, RecordFile* record) {
     return kCannotStart;
   }
   NcursesTerminal& terminal = *opening.terminal;
+  // From here on nothing written to standard error (a sound library complaining from its own
+  // thread, say) may land on the game's screen: it goes to the log, and the game's own messages
+  // come once the terminal is put back and standard error is the shell's again.
+  StandardErrorLog errorLog(standardErrorLogPath());
+  std::unique_ptr<AudioOut> audio = openAudio(mute);
+  // The terminal put back, the sound device let go (its library's last words still go to the log),
+  // then standard error the shell's again.
+  const auto giveBack = [&](bool releaseSound) {
+    audio->stop();
+    terminal.close();
+    if (releaseSound) audio.reset();
+    errorLog.restore();
+  };
   RandomGenerator random;
   try {
     play({terminal, terminal, clock, *audio, random}, record);
   } catch (const ForcedEnd&) {
     // Ended from outside: the terminal is put back, then the process ends by the signal that ended
-    // the game (SIGINT for Ctrl+C typed), so the shell sees what ended it.
-    audio->stop();
-    terminal.close();
+    // the game (SIGINT for Ctrl+C typed), so the shell sees what ended it; at once, with nothing
+    // left to wait for, not even the sound device's closing.
+    giveBack(false);
     checkRecord(record);
     TerminalSignals::endBySignal(terminal.endSignal());
   } catch (const std::exception& error) {
-    audio->stop();
-    terminal.close();
+    giveBack(true);
     std::fprintf(stderr, "haulaby: internal error: %s\n", error.what());
     checkRecord(record);
     return 1;
   }
-  audio->stop();
-  terminal.close();
+  giveBack(true);
   checkRecord(record);
   return 0;
 }

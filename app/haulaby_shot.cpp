@@ -16,11 +16,13 @@
 #include <variant>
 #include <vector>
 
-#include "console/screen.hpp"
 #include "cli/refused_option.hpp"
+#include "console/screen.hpp"
 #include "flow/play_game.hpp"
-#include "frontends/text_mode/text_mode_of.hpp"
+#include "frontends/text_mode/frame_geometry.hpp"
+#include "frontends/text_mode/screen_picture.hpp"
 #include "pc/icon_image.hpp"
+#include "pc/pixel_layout.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
 #include "replay/script_feed.hpp"
@@ -106,22 +108,6 @@ std::variant<Arguments, std::string> readArguments(int argc, char** argv) {
   return arguments;
 }
 
-// The frame as 4-bit palette indices, two pixels a byte: every pixel is one of the 16 VGA colours,
-// so the picture needs no more, and stays small.
-std::vector<std::vector<png_byte>> paletteRows(const haulaby::pc::Rasteriser& frame) {
-  using haulaby::pc::Rasteriser;
-  std::vector<std::vector<png_byte>> rows(Rasteriser::kHeight, std::vector<png_byte>((Rasteriser::kWidth + 1) / 2));
-  for (int y = 0; y < Rasteriser::kHeight; ++y) {
-    for (int x = 0; x < Rasteriser::kWidth; ++x) {
-      const haulaby::pc::Rgba colour = frame.pixel(x, y);
-      int index = 0;
-      while (index < haulaby::pc::kVgaColourCount - 1 && haulaby::pc::kVgaPalette[index] != colour) ++index;
-      rows[y][x / 2] |= static_cast<png_byte>(x % 2 == 0 ? index << 4 : index);
-    }
-  }
-  return rows;
-}
-
 struct PngError {
   std::jmp_buf jump;
   std::string message;
@@ -135,28 +121,36 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// What a PNG holds: its size, its pixel format and rows, and the palette of a palette picture.
+// What a PNG holds: its size and its rows of 8-bit red, green and blue. Scaling mixes colours, so
+// every picture is true-colour.
 struct PngPicture {
   int width = 0;
   int height = 0;
-  int bitDepth = 8;
-  int colourType = PNG_COLOR_TYPE_RGB;
   std::vector<std::vector<png_byte>> rows;
-  std::vector<png_color> palette;
 };
 
-// The frame as a palette PNG.
-PngPicture framePicture(const haulaby::pc::Rasteriser& frame) {
+// The screen as the window shows it at its first size: the frame at the 4:3 shape of the PC's monitor,
+// 736 x 552 pixels, at the moment at which the cursor and blinking text are visible.
+PngPicture screenPicture(haulaby::ScreenPicture& screen) {
   using haulaby::pc::Rasteriser;
-  PngPicture picture{Rasteriser::kWidth, Rasteriser::kHeight, 4, PNG_COLOR_TYPE_PALETTE, paletteRows(frame), {}};
-  for (const haulaby::pc::Rgba& colour : haulaby::pc::kVgaPalette)
-    picture.palette.push_back({colour.red, colour.green, colour.blue});
+  const int width = Rasteriser::kWidth;
+  const int height = haulaby::frameHeightFor(width);
+  screen.resize(width, height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  screen.render(0.0, pixels.data(), width);
+  PngPicture picture{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    std::vector<png_byte>& row = picture.rows.emplace_back();
+    for (int x = 0; x < width; ++x) {
+      const haulaby::pc::Rgba p = haulaby::pc::colourOf(pixels[static_cast<std::size_t>(y) * width + x], screen.layout());
+      row.insert(row.end(), {p.red, p.green, p.blue});
+    }
+  }
   return picture;
 }
 
 // The icon of the title screen: the first letter of the logo (rows 5 to 14, columns 3 to 12) with
-// the blank column on either side, on a square of the screen's blue, at `size` pixels. Scaling mixes
-// colours, so the icon is a true-colour PNG.
+// the blank column on either side, on a square of the screen's blue, at `size` pixels.
 PngPicture titleIcon(const haulaby::pc::Rasteriser& frame, int size) {
   using haulaby::pc::Rasteriser;
   constexpr int kCellWidth = Rasteriser::kCellWidth;
@@ -166,7 +160,7 @@ PngPicture titleIcon(const haulaby::pc::Rasteriser& frame, int size) {
   // The background beside the letter, at the middle of the blank cell left of it.
   const haulaby::pc::Rgba blue = frame.pixel(letter.x + kCellWidth / 2, letter.y + kCellHeight / 2);
   const haulaby::pc::Image icon = haulaby::pc::scaledTo(haulaby::pc::squareOf(frame, letter, blue), size);
-  PngPicture picture{size, size, 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  PngPicture picture{size, size, {}};
   for (int y = 0; y < size; ++y) {
     std::vector<png_byte>& row = picture.rows.emplace_back();
     for (int x = 0; x < size; ++x) {
@@ -210,10 +204,8 @@ std::string writePng(const std::string& path, PngPicture picture) {
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
-               picture.bitDepth, picture.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!picture.palette.empty())
-    png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
   png_write_info(png, info);
   png_write_image(png, rowPointers.data());
   png_write_end(png, info);
@@ -248,7 +240,8 @@ int main(int argc, char** argv) {
   haulaby::ScriptReader reader(std::get<std::unique_ptr<haulaby::ScriptFile>>(opened)->play());
 
   // The transcript itself is not wanted, only the screen it writes as number N (or the last).
-  std::optional<haulaby::pc::TextModeScreen> shown;
+  haulaby::ScreenPicture shown;
+  bool found = false;
   int screens = 0;
   std::ostream nowhere(nullptr);
   try {
@@ -256,22 +249,22 @@ int main(int argc, char** argv) {
     haulaby::playScript(stream, nowhere, haulaby::playGame,
                         [&](int number, const haulaby::Screen& screen, haulaby::CursorShape cursor) {
                           screens = number;
-                          if (!arguments->screen || *arguments->screen == number) shown = haulaby::textModeOf(screen, cursor);
+                          if (arguments->screen && *arguments->screen != number) return;
+                          shown.show(screen, cursor);
+                          found = true;
                         });
   } catch (const std::exception& fault) {
     std::cerr << "haulaby-shot: internal fault: " << haulaby::shownText(fault.what()) << '\n';
     return kWriteFailed;
   }
-  if (!shown) {
+  if (!found) {
     std::cerr << "haulaby-shot: there is no screen " << *arguments->screen << "; the transcript has " << screens
               << (screens == 1 ? " screen\n" : " screens\n");
     return kUnusable;
   }
 
-  // A picture shows the moment at which the cursor and blinking text are visible.
-  haulaby::pc::Rasteriser frame;
-  frame.draw(*shown, haulaby::pc::BlinkPhases{true, true});
-  PngPicture picture = arguments->icon ? titleIcon(frame, *arguments->icon) : framePicture(frame);
+  PngPicture picture = screenPicture(shown);
+  if (arguments->icon) picture = titleIcon(shown.frame(), *arguments->icon);
   if (const std::string failure = writePng(arguments->output, std::move(picture)); !failure.empty()) {
     std::cerr << "haulaby-shot: " << haulaby::shownText(failure) << '\n';
     return kWriteFailed;

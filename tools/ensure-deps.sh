@@ -11,16 +11,17 @@ for option in "$@"; do
   case "$option" in
     --with-tests)
       # GoogleTest, tmux for the terminal tests, Xvfb, xdotool and the X11 headers for the window tests,
-      # the checkers of what is installed and packaged, clang with its libFuzzer and sanitizer runtimes
-      # for the fuzz targets; the web page's build and headless Chromium for its test, whose driver npm
-      # installs.
+      # the checkers of what is installed and packaged and the tools that build the Debian package
+      # (debhelper, ninja), clang with its libFuzzer and sanitizer runtimes for the fuzz targets; the web
+      # page's build and the three browser engines for its tests (Chromium, Firefox, and WebKit through
+      # its WebDriver), whose driver npm installs.
       packages+=(libgtest-dev libgmock-dev tmux xvfb xdotool libx11-dev desktop-file-utils appstream lintian man-db
-                 dpkg-dev file clang libclang-rt-14-dev)
-      packages+=(emscripten node-acorn chromium)
+                 dpkg-dev debhelper ninja-build file clang libclang-rt-14-dev)
+      packages+=(emscripten node-acorn chromium firefox-esr webkit2gtk-driver)
       # node may come from elsewhere with its own npm, which Debian's npm package would clash with.
       command -v npm >/dev/null 2>&1 || packages+=(npm)
-      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that check the installed files and the package, clang with libFuzzer for the fuzz targets,"
-      why+=" emscripten for the web page and Chromium with npm for its test"
+      why+=", GoogleTest, tmux, Xvfb and xdotool for the tests, the tools that build and check the installed files and the package, clang with libFuzzer for the fuzz targets,"
+      why+=" emscripten for the web page and Chromium, Firefox and WebKit with npm for its tests"
       ;;
     --with-web)
       # emscripten, and the acorn module its optimiser loads.
@@ -28,8 +29,8 @@ for option in "$@"; do
       why+=", emscripten for the web page"
       ;;
     --with-package)
-      packages+=(dpkg-dev file)
-      why+=", and dpkg-dev and file for the Debian package's dependencies"
+      packages+=(dpkg-dev debhelper ninja-build)
+      why+=", and dpkg-dev, debhelper and ninja for building the Debian package"
       ;;
     *)
       echo "usage: tools/ensure-deps.sh [--with-tests] [--with-package] [--with-web]" >&2
@@ -44,10 +45,10 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
       echo "haulaby: please install: a C++20 compiler, CMake 3.25+, make, pkg-config, gzip, ncurses (wide-character)" \
            "development files, SDL2 and libpng development files (optional, for the window, sound and haulaby-shot)," \
            "GoogleTest, tmux, Xvfb, xdotool and the X11 headers for the tests," \
-           "desktop-file-utils, appstream, lintian, man-db, dpkg-dev and file for the install tests," \
+           "desktop-file-utils, appstream, lintian, man-db, dpkg-dev, debhelper, ninja and file for the install tests," \
            "the 8 x 16 PC font default8x16.psf.gz (console-data; give its path as -DHAULABY_PC_FONT=...)," \
            "clang with libFuzzer (optional, for the fuzz targets)," \
-           "and emscripten for the web page (optional), with Chromium and npm for its test." >&2
+           "and emscripten for the web page (optional), with Chromium, Firefox, WebKitGTK's WebDriver and npm for its tests." >&2
       exit 1
     }
   done

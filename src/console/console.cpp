@@ -7,6 +7,7 @@ Console::Console(Display& display, KeySource& keys, Clock& clock, AudioOut& audi
       waiter_(screen_, display, keys, clock),
       speaker_(audio, waiter_, events),
       keyboard_(screen_, waiter_, speaker_, events) {
+  screen_.watch(events);
   if (events != nullptr) events->consoleOpened(screen_);
 }
 

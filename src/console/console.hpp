@@ -47,9 +47,13 @@ class Console {
   // The keyboard.
   void discardTypeAhead() { keyboard_.discardTypeAhead(); }
   std::string pollKey() { return keyboard_.pollKey(); }
-  std::string waitForKey() { return keyboard_.waitForKey(); }
-  std::string readKey() { return keyboard_.readKey(); }
-  std::string pollKeyWithin(double seconds) { return keyboard_.pollKeyWithin(seconds); }
+  // `accepted`: the keys that answer the question (" " the space bar; empty: any key), for observers
+  // only (see Keyboard).
+  std::string waitForKey(std::string_view accepted = {}) { return keyboard_.waitForKey(accepted); }
+  std::string readKey(std::string_view accepted = {}) { return keyboard_.readKey(accepted); }
+  std::string pollKeyWithin(double seconds, std::string_view accepted = {}) {
+    return keyboard_.pollKeyWithin(seconds, accepted);
+  }
   void waitForSpace() { keyboard_.waitForSpace(); }
   std::string inputText(std::string_view prompt) { return keyboard_.inputText(prompt); }
   std::int16_t inputInteger(std::string_view prompt) { return keyboard_.inputInteger(prompt); }

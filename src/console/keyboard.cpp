@@ -41,14 +41,33 @@ std::string Keyboard::takeKey(CursorShape cursor) {
   return waiter_.keys().pollKey();
 }
 
-std::string Keyboard::waitForKey() {
-  discardTypeAhead();
-  return readKey();
+void Keyboard::tellRead(ReadRequest request) {
+  if (events_ != nullptr) events_->readBegins(request);
 }
 
-std::string Keyboard::readKey() { return nextKey(CursorShape::Hidden); }
+void Keyboard::tellKeyRead(std::string_view accepted, bool timed) {
+  if (events_ == nullptr) return;
+  if (accepted.empty()) {
+    tellRead({ReadRequest::Kind::AnyKey, {}, timed});
+  } else if (accepted == " ") {
+    tellRead({ReadRequest::Kind::SpaceBar, {}, timed});
+  } else {
+    tellRead({ReadRequest::Kind::KeyFrom, std::string(accepted), timed});
+  }
+}
 
-std::string Keyboard::pollKeyWithin(double seconds) {
+std::string Keyboard::waitForKey(std::string_view accepted) {
+  discardTypeAhead();
+  return readKey(accepted);
+}
+
+std::string Keyboard::readKey(std::string_view accepted) {
+  tellKeyRead(accepted);
+  return nextKey(CursorShape::Hidden);
+}
+
+std::string Keyboard::pollKeyWithin(double seconds, std::string_view accepted) {
+  tellKeyRead(accepted, true);
   const double deadline = waiter_.now() + seconds;
   for (;;) {
     std::string key = pollKey();
@@ -59,20 +78,23 @@ std::string Keyboard::pollKeyWithin(double seconds) {
 
 void Keyboard::waitForSpace() {
   discardTypeAhead();
-  while (readKey() != " ") {
+  while (readKey(" ") != " ") {
   }
 }
 
 std::string Keyboard::inputText(std::string_view prompt) {
-  return askUntilConverted<std::string>(screen_, [&] { return inputLine(prompt); }, convertText);
+  return askUntilConverted<std::string>(
+      screen_, [&] { return inputLine(prompt, ReadRequest::Kind::TextLine); }, convertText);
 }
 
 std::int16_t Keyboard::inputInteger(std::string_view prompt) {
-  return askUntilConverted<std::int16_t>(screen_, [&] { return inputLine(prompt); }, convertInteger);
+  return askUntilConverted<std::int16_t>(
+      screen_, [&] { return inputLine(prompt, ReadRequest::Kind::NumberLine); }, convertInteger);
 }
 
 float Keyboard::inputReal(std::string_view prompt) {
-  return askUntilConverted<float>(screen_, [&] { return inputLine(prompt); }, convertReal);
+  return askUntilConverted<float>(
+      screen_, [&] { return inputLine(prompt, ReadRequest::Kind::NumberLine); }, convertReal);
 }
 
 void Keyboard::timedPause(float seconds) {
@@ -98,9 +120,10 @@ void Keyboard::timedPause(float seconds) {
   }
 }
 
-std::string Keyboard::inputLine(std::string_view prompt) {
+std::string Keyboard::inputLine(std::string_view prompt, ReadRequest::Kind kind) {
   screen_.writeText(prompt);
   screen_.writeText("? ");
+  tellRead({kind, {}});
   const std::function<std::string(CursorShape)> next = [this](CursorShape shape) { return nextKey(shape); };
   const std::function<void()> beep = [this] { errorBeep(); };
   std::string line = editLine(screen_, next, beep);

@@ -3,39 +3,41 @@
 #include <string>
 #include <string_view>
 
+#include "pc/pc_keys.hpp"
+
 namespace haulaby::keys {
 
-// Ordinary keys are their character; control keys are their control character.
-inline const std::string Enter = "\r";
-inline const std::string Escape = "\x1b";
-inline const std::string Backspace = "\b";
-inline const std::string Tab = "\t";
+// The keys the game names, as the PC's one table of keys gives them: ordinary keys are their
+// character, control keys their control character, extended keys a zero character and the scan code.
+inline const std::string Enter = pc::keyFor(pc::usage::kEnter);
+inline const std::string Escape = pc::keyFor(pc::usage::kEscape);
+inline const std::string Backspace = pc::keyFor(pc::usage::kBackspace);
+inline const std::string Tab = pc::keyFor(pc::usage::kTab);
 inline const std::string Space = " ";
-inline const std::string CtrlEnter = "\n";
-inline const std::string CtrlB = "\x02";
-inline const std::string CtrlF = "\x06";
-inline const std::string CtrlK = "\x0b";
-inline const std::string CtrlL = "\x0c";
+inline const std::string CtrlEnter = pc::keyFor(pc::usage::kEnter, {.ctrl = true});
+inline const std::string CtrlB = pc::keyFor(pc::usage::letter('B'), {.ctrl = true});
+inline const std::string CtrlF = pc::keyFor(pc::usage::letter('F'), {.ctrl = true});
+inline const std::string CtrlK = pc::keyFor(pc::usage::letter('K'), {.ctrl = true});
+inline const std::string CtrlL = pc::keyFor(pc::usage::letter('L'), {.ctrl = true});
 
-// Extended keys: a zero character and the PC scan code.
-inline std::string extended(unsigned char scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
-inline const std::string Up = extended(72);
-inline const std::string Down = extended(80);
-inline const std::string Left = extended(75);
-inline const std::string Right = extended(77);
-inline const std::string Home = extended(71);
-inline const std::string End = extended(79);
-inline const std::string PageUp = extended(73);
-inline const std::string PageDown = extended(81);
-inline const std::string Insert = extended(82);
-inline const std::string Delete = extended(83);
-inline const std::string CtrlHome = extended(119);
-inline const std::string CtrlEnd = extended(117);
-inline const std::string CtrlLeft = extended(115);
-inline const std::string CtrlRight = extended(116);
-// F1..F10 are scan codes 59..68.
-inline std::string function(int n) { return extended(static_cast<unsigned char>(58 + n)); }
+inline std::string extended(unsigned char scanCode) { return pc::extendedKey(scanCode); }
+inline bool isExtended(std::string_view key) { return pc::isExtendedKey(key); }
 
-inline bool isExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
+inline const std::string Up = pc::keyFor(pc::usage::kUp);
+inline const std::string Down = pc::keyFor(pc::usage::kDown);
+inline const std::string Left = pc::keyFor(pc::usage::kLeft);
+inline const std::string Right = pc::keyFor(pc::usage::kRight);
+inline const std::string Home = pc::keyFor(pc::usage::kHome);
+inline const std::string End = pc::keyFor(pc::usage::kEnd);
+inline const std::string PageUp = pc::keyFor(pc::usage::kPageUp);
+inline const std::string PageDown = pc::keyFor(pc::usage::kPageDown);
+inline const std::string Insert = pc::keyFor(pc::usage::kInsert);
+inline const std::string Delete = pc::keyFor(pc::usage::kDelete);
+inline const std::string CtrlHome = pc::keyFor(pc::usage::kHome, {.ctrl = true});
+inline const std::string CtrlEnd = pc::keyFor(pc::usage::kEnd, {.ctrl = true});
+inline const std::string CtrlLeft = pc::keyFor(pc::usage::kLeft, {.ctrl = true});
+inline const std::string CtrlRight = pc::keyFor(pc::usage::kRight, {.ctrl = true});
+// F1..F12.
+inline std::string function(int n) { return pc::keyFor(pc::usage::function(n)); }
 
 }  // namespace haulaby::keys

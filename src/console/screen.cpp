@@ -28,6 +28,7 @@ void Screen::clear() {
   for (auto& row : cells_) row.fill(blank);
   cursorRow_ = 1;
   cursorColumn_ = 1;
+  if (watcher_.events != nullptr) watcher_.events->screenCleared();
 }
 
 void Screen::setColors(std::optional<int> foreground, std::optional<int> background,
@@ -43,8 +44,9 @@ void Screen::moveCursor(int row, int column) {
 }
 
 void Screen::writeCharacter(std::uint8_t character) {
-  cells_[cursorRow_ - 1][cursorColumn_ - 1] =
-      Cell{character, static_cast<std::uint8_t>(textColor_), static_cast<std::uint8_t>(paperColor_)};
+  Cell& cell = cells_[cursorRow_ - 1][cursorColumn_ - 1];
+  cell = Cell{character, static_cast<std::uint8_t>(textColor_), static_cast<std::uint8_t>(paperColor_)};
+  if (watcher_.events != nullptr) watcher_.events->characterWritten(cursorRow_, cursorColumn_, cell);
   if (++cursorColumn_ > kColumns) lineBreak();
 }
 
@@ -59,6 +61,7 @@ void Screen::lineBreak() {
   const Cell blank{' ', static_cast<std::uint8_t>(textColor_), static_cast<std::uint8_t>(paperColor_)};
   cells_[kRows - 2].fill(blank);
   cursorRow_ = kRows - 1;
+  if (watcher_.events != nullptr) watcher_.events->screenScrolled();
 }
 
 void Screen::writeText(std::string_view cp437) {

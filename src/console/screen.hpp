@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/console_events.hpp"
 #include "console/print_item.hpp"
 
 namespace haulaby {
@@ -59,7 +60,19 @@ class Screen {
   // The row's characters as UTF-8 (80 of them), for tests and transcripts.
   std::string rowText(int row) const;
 
+  // From now on `events` hears of every character written, every clear and every scroll (null: nobody).
+  // A copy of the screen is a picture: it is watched by nobody.
+  void watch(ConsoleEvents* events) { watcher_.events = events; }
+
  private:
+  // A pointer that a copy does not take along, and that an assignment leaves as it was.
+  struct Watcher {
+    ConsoleEvents* events = nullptr;
+    Watcher() = default;
+    Watcher(const Watcher&) {}
+    Watcher& operator=(const Watcher&) { return *this; }
+  };
+
   void writeFitted(std::string_view cp437);
   void tabTo(int n);
 
@@ -69,6 +82,7 @@ class Screen {
   int textColor_ = 7;
   int paperColor_ = 0;
   int borderColor_ = 0;
+  Watcher watcher_;
 };
 
 }  // namespace haulaby

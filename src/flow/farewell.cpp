@@ -31,7 +31,7 @@ FarewellChoice showFarewell(Game& game) {
 
   c.discardTypeAhead();
   for (;;) {
-    s.keyPressed = c.readKey();
+    s.keyPressed = c.readKey("YyNn");
     if (s.keyPressed == "Y" || s.keyPressed == "y") return FarewellChoice::PlayAgain;
     if (s.keyPressed == "N" || s.keyPressed == "n") break;
   }

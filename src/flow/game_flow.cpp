@@ -3,6 +3,7 @@
 #include "delivery/accounts.hpp"
 #include "delivery/arrival.hpp"
 #include "flow/farewell.hpp"
+#include "flow/flow_observer.hpp"
 #include "flow/instructions.hpp"
 #include "flow/title.hpp"
 #include "game/trip_start.hpp"
@@ -51,9 +52,10 @@ bool askInstructions(Game& game) {
   return false;
 }
 
-void runGame(Game& game) {
+void runGame(Game& game, FlowObserver* observer) {
   FlowState state = FlowState::StartUp;
   for (;;) {
+    if (observer != nullptr) observer->stateEntered(state, game.state);
     switch (state) {
       case FlowState::StartUp:
         startUp(game);

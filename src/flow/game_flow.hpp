@@ -23,8 +23,11 @@ enum class FlowState {
   Farewell,
 };
 
-// Runs the whole program from start-up until the farewell ends it.
-void runGame(Game& game);
+class FlowObserver;
+
+// Runs the whole program from start-up until the farewell ends it; `observer`, when given, is told of
+// every state as the flow enters it.
+void runGame(Game& game, FlowObserver* observer = nullptr);
 
 // "Do You Need Instructions" with the suffix, at row 12, column 24; true when the answer begins with Y or y.
 bool askInstructions(Game& game);

@@ -12,4 +12,10 @@ void playGame(const Ports& ports) {
   runGame(game);
 }
 
+void playObservedGame(const Ports& ports, FlowObserver& observer) {
+  Console console(ports);
+  Game game(console, ports.random);
+  runGame(game, &observer);
+}
+
 }  // namespace haulaby

@@ -122,7 +122,7 @@ void waitForSpaceBar(Game& game) {
     c.discardTypeAhead();
     s.seedCandidate = static_cast<std::int16_t>(static_cast<int>(10000 * game.nextDraw()) + 1);
     c.printLine({s.seedCandidate});
-    s.keyPressed = c.pollKeyWithin(kFlickerSeconds);
+    s.keyPressed = c.pollKeyWithin(kFlickerSeconds, " ");
     if (s.keyPressed == " ") {
       game.random.seed(s.seedCandidate);
       return;

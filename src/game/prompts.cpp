@@ -9,7 +9,7 @@ void pause(Game& game, float seconds) {
 
 std::string waitForKeyIn(Game& game, std::string_view accepted) {
   for (;;) {
-    game.state.keyAnswer = game.console.waitForKey();
+    game.state.keyAnswer = game.console.waitForKey(accepted);
     const std::string& key = game.state.keyAnswer;
     if (!key.empty() && accepted.find(key) != std::string_view::npos) return key;
   }
@@ -30,7 +30,7 @@ void printLineIn(Console& console, int color, std::string_view text) {
 
 bool askYesNo(Game& game, std::string_view text, std::string_view closing) {
   printColored(game.console, {{7, text}, {15, "Y"}, {7, " or "}, {15, "N"}, {7, closing}});
-  const std::string key = waitForKeyIn(game, "nyNY");
+  const std::string key = waitForKeyIn(game, "YyNn");
   return key == "y" || key == "Y";
 }
 

@@ -13,7 +13,8 @@ namespace haulaby {
 void pause(Game& game, float seconds);
 
 // waitForKey until the key is one of `accepted` (a substring test, so an extended key never
-// matches); the key is left in keyAnswer and returned. Nothing is echoed.
+// matches); the key is left in keyAnswer and returned. Nothing is echoed. `accepted` lists the keys in
+// the order the question names them, as the console tells its observers.
 std::string waitForKeyIn(Game& game, std::string_view accepted);
 
 // A piece of a line in its own colour.

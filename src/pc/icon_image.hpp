@@ -19,9 +19,8 @@ struct Image {
 // longer side, the rest filled with `fill`. The region lies inside the frame.
 Image squareOf(const Rasteriser& frame, Rect region, Rgba fill);
 
-// The square picture scaled to size x size pixels: each pixel the mean of the part of the picture it
-// covers, weighted by how much of each pixel it covers, so that lines thinner than a pixel of the
-// result still show, softened, at every size, and an enlarged picture keeps its edges.
+// The square picture scaled to size x size pixels by area (see area_scaler.hpp), so that lines thinner
+// than a pixel of the result still show, softened, at every size, and an enlarged picture keeps its edges.
 Image scaledTo(const Image& square, int size);
 
 }  // namespace haulaby::pc

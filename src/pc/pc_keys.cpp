@@ -9,7 +9,7 @@ namespace {
 
 KeyPress key(std::string k) { return {KeyPress::Kind::Key, std::move(k)}; }
 KeyPress control(char c) { return key(std::string(1, c)); }
-KeyPress extended(int scanCode) { return key(std::string(1, '\0') + static_cast<char>(scanCode)); }
+KeyPress extended(int scanCode) { return key(extendedKey(static_cast<std::uint8_t>(scanCode))); }
 
 // PC scan codes of the letters A..Z, the code Alt+letter sends.
 constexpr std::array<unsigned char, 26> kLetterScans = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
@@ -107,6 +107,11 @@ KeyPress keyForUsage(std::uint16_t u, KeyModifiers m) {
     default: break;
   }
   return editingKey(u, m);
+}
+
+std::string keyFor(std::uint16_t hidUsage, KeyModifiers modifiers) {
+  KeyPress press = keyForUsage(hidUsage, modifiers);
+  return press.kind == KeyPress::Kind::Key ? std::move(press.key) : std::string();
 }
 
 bool togglesFullScreen(std::uint16_t u, KeyModifiers m) {

@@ -9,7 +9,7 @@ namespace haulaby::pc {
 // USB HID keyboard usages (page 7), the key numbers both SDL's scancodes and a browser's
 // KeyboardEvent.code name: positions on the keyboard, whatever its layout.
 namespace usage {
-inline constexpr std::uint16_t kA = 0x04;  // .. kA + 25 is Z
+inline constexpr std::uint16_t kA = 0x04;  // .. kA + 25 is Z: see letter()
 inline constexpr std::uint16_t k1 = 0x1E;  // .. k1 + 8 is 9
 inline constexpr std::uint16_t k0 = 0x27;
 inline constexpr std::uint16_t kEnter = 0x28;
@@ -40,6 +40,11 @@ inline constexpr std::uint16_t kKeypadEnter = 0x58;
 inline constexpr std::uint16_t kKeypad1 = 0x59;  // .. kKeypad1 + 8 is keypad 9
 inline constexpr std::uint16_t kKeypad0 = 0x62;
 inline constexpr std::uint16_t kKeypadPeriod = 0x63;
+
+// The key of a letter, 'A'..'Z'.
+constexpr std::uint16_t letter(char upperCase) { return static_cast<std::uint16_t>(kA + (upperCase - 'A')); }
+// The function key Fn, 1..12.
+constexpr std::uint16_t function(int n) { return static_cast<std::uint16_t>(kF1 + (n - 1)); }
 }  // namespace usage
 
 // The modifiers held with a key. Alt is the Alt key that makes the PC's Alt keys: a front end leaves
@@ -50,6 +55,10 @@ struct KeyModifiers {
   bool shift = false;
   bool numLock = false;
 };
+
+// An extended key as the game reads it: a zero character and the PC scan code.
+inline std::string extendedKey(std::uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+inline bool isExtendedKey(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
 
 // What a key press means to the game.
 struct KeyPress {
@@ -72,6 +81,10 @@ struct KeyPress {
 // '-' or '='. Printable characters are left to the text the front end receives, so that the keyboard's
 // layout decides them.
 KeyPress keyForUsage(std::uint16_t hidUsage, KeyModifiers modifiers);
+
+// The game's key for a key pressed with modifiers, as keyForUsage gives it, or "" where that is no
+// key of the game (a plain character key, Ctrl+C).
+std::string keyFor(std::uint16_t hidUsage, KeyModifiers modifiers = {});
 
 // Alt+Enter (either Enter) switches a window between full screen and not; it is no key of the game.
 bool togglesFullScreen(std::uint16_t hidUsage, KeyModifiers modifiers);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "pc/font.hpp"
 
@@ -19,32 +18,11 @@ enum CursorLines : std::uint32_t { kNoCursor = 0, kUnderline = 1, kLowerHalf = 2
 constexpr int kUnderlineTop = 14;
 constexpr int kLowerHalfTop = 8;
 
-// The frame word of a colour, laid out so that its bytes in memory are red, green, blue, alpha
-// whatever the machine's byte order.
-std::uint32_t frameWord(Rgba colour) {
-  const std::uint8_t bytes[4] = {colour.red, colour.green, colour.blue, colour.alpha};
-  std::uint32_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
-const std::array<std::uint32_t, kVgaColourCount>& paletteWords() {
-  static const std::array<std::uint32_t, kVgaColourCount> words = [] {
-    std::array<std::uint32_t, kVgaColourCount> result{};
-    for (int i = 0; i < kVgaColourCount; ++i) {
-      result[i] = frameWord(kVgaPalette[i]);
-    }
-    return result;
-  }();
-  return words;
-}
-
 // Everything that decides a cell's pixels, in one number, so that comparing two says whether the cell
 // must be drawn again: character, foreground colour, background, whether the foreground shows in this
 // blink phase, and which cursor lines cover it.
 std::uint32_t cellLook(const TextCell& cell, bool textVisible, std::uint32_t cursor) {
-  const std::uint32_t blinking = (cell.foreground & 0x10u) != 0;
-  const std::uint32_t foregroundShown = !blinking || textVisible;
+  const std::uint32_t foregroundShown = !blinks(cell.foreground) || textVisible;
   return std::uint32_t{cell.character} | (std::uint32_t{cell.foreground & 0x0Fu} << 8) |
          (std::uint32_t{cell.background & 0x07u} << 12) | (foregroundShown << 15) | (cursor << 16);
 }
@@ -70,10 +48,14 @@ std::uint16_t ninthColumnPattern(int character, std::uint8_t line) {
 
 }  // namespace
 
-Rasteriser::Rasteriser()
-    : frame_(static_cast<std::size_t>(kWidth) * kHeight),
+Rasteriser::Rasteriser(PixelLayout layout)
+    : layout_(layout),
+      frame_(static_cast<std::size_t>(kWidth) * kHeight),
       patterns_(static_cast<std::size_t>(kGlyphCount) * kGlyphHeight),
       looks_(kCellCount) {
+  for (int i = 0; i < kVgaColourCount; ++i) {
+    palette_[i] = wordOf(kVgaPalette[i], layout_);
+  }
   for (int character = 0; character < kGlyphCount; ++character) {
     for (int line = 0; line < kGlyphHeight; ++line) {
       patterns_[character * kGlyphHeight + line] =
@@ -83,8 +65,7 @@ Rasteriser::Rasteriser()
 }
 
 Rgba Rasteriser::pixel(int x, int y) const {
-  const std::uint8_t* bytes = pixels() + static_cast<std::size_t>(y) * kPitch + static_cast<std::size_t>(x) * 4;
-  return Rgba{bytes[0], bytes[1], bytes[2], bytes[3]};
+  return colourOf(frame_[static_cast<std::size_t>(y) * kWidth + x], layout_);
 }
 
 void Rasteriser::drawBorder(std::uint32_t colour) {
@@ -98,9 +79,8 @@ void Rasteriser::drawBorder(std::uint32_t colour) {
 }
 
 void Rasteriser::drawCell(int index, std::uint32_t look) {
-  const auto& palette = paletteWords();
-  const std::uint32_t foreground = palette[(look >> 8) & 0x0Fu];
-  const std::uint32_t background = palette[(look >> 12) & 0x07u];
+  const std::uint32_t foreground = palette_[(look >> 8) & 0x0Fu];
+  const std::uint32_t background = palette_[(look >> 12) & 0x07u];
   const std::uint32_t difference = foreground ^ background;
   const bool foregroundShown = (look >> 15) & 1u;
   const std::uint32_t cursor = look >> 16;
@@ -131,12 +111,11 @@ Rect Rasteriser::draw(const TextModeScreen& screen, BlinkPhases phases) {
   const int border = screen.border & 0x0F;
   const bool borderChanged = everything || border != border_;
   if (borderChanged) {
-    drawBorder(paletteWords()[border]);
+    drawBorder(palette_[border]);
     border_ = border;
   }
 
-  const bool cursorOnScreen = screen.cursorRow >= 1 && screen.cursorRow <= kTextRows && screen.cursorColumn >= 1 &&
-                              screen.cursorColumn <= kTextColumns;
+  const bool cursorOnScreen = onScreen(screen.cursorRow, screen.cursorColumn);
   std::uint32_t cursorLines = kNoCursor;
   if (cursorOnScreen && phases.cursorVisible) {
     cursorLines = screen.cursorShape == CursorShape::Normal ? kUnderline

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "pc/pixel_layout.hpp"
 #include "pc/text_mode_screen.hpp"
 #include "pc/vga_palette.hpp"
 
@@ -25,9 +27,9 @@ struct BlinkPhases {
 };
 
 // Draws the text screen as the VGA shows it: 80 x 25 cells of 9 x 16 pixels (720 x 400) inside a border
-// band of kBorder pixels on every side in the border colour. The frame is RGBA, 4 bytes a pixel in memory
-// order red, green, blue, alpha (SDL_PIXELFORMAT_RGBA32, which is ABGR8888 on little-endian machines, and
-// the byte order of a canvas ImageData), rows from the top, kPitch bytes a row.
+// band of kBorder pixels on every side in the border colour. The frame is a 32-bit word a pixel in the
+// layout given (red, green, blue, alpha in memory order unless told otherwise), rows from the top,
+// kWidth words (kPitch bytes) a row.
 // It keeps the last frame, redraws only cells whose look changed, and says which rectangle changed, so
 // that a front end uploads only that.
 class Rasteriser {
@@ -41,7 +43,7 @@ class Rasteriser {
   static constexpr int kHeight = kTextHeight + 2 * kBorder;
   static constexpr int kPitch = kWidth * 4;
 
-  Rasteriser();
+  explicit Rasteriser(PixelLayout layout = kRgbaBytes);
 
   // Brings the frame up to date with the screen and the blink phases; returns the rectangle around
   // every cell whose look changed since the last draw (all of the frame the first time and whenever
@@ -54,6 +56,8 @@ class Rasteriser {
 
   // The frame: kHeight rows of kPitch bytes.
   const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(frame_.data()); }
+  const std::uint32_t* words() const { return frame_.data(); }
+  PixelLayout layout() const { return layout_; }
 
   // One pixel of the frame; x and y count from the top left, border included.
   Rgba pixel(int x, int y) const;
@@ -62,6 +66,8 @@ class Rasteriser {
   void drawCell(int index, std::uint32_t look);
   void drawBorder(std::uint32_t colour);
 
+  PixelLayout layout_;
+  std::array<std::uint32_t, kVgaColourCount> palette_{};  // the VGA colours as words of the frame
   std::vector<std::uint32_t> frame_;
   // The nine-column pattern of every scan line of every character, the ninth column already decided.
   std::vector<std::uint16_t> patterns_;

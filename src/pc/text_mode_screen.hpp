@@ -18,6 +18,14 @@ struct TextCell {
   bool operator==(const TextCell&) const = default;
 };
 
+// Whether text of this foreground attribute blinks: 16..31 are the colours 0..15, blinking.
+constexpr bool blinks(std::uint8_t foreground) { return (foreground & 0x10) != 0; }
+
+// Whether (row, column) is a cell of the screen: a cursor anywhere else is not drawn.
+constexpr bool onScreen(int row, int column) {
+  return row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns;
+}
+
 // How the cursor looks: none, the PC's two underline scan lines, or the lower half of the cell
 // (the shape the line editor shows in insert mode).
 enum class CursorShape { Hidden, Normal, Tall };
@@ -35,7 +43,7 @@ struct TextModeScreen {
   const TextCell& at(int row, int column) const { return cells[indexOf(row, column)]; }
 
   static int indexOf(int row, int column) {
-    assert(row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns);
+    assert(onScreen(row, column));
     return (row - 1) * kTextColumns + (column - 1);
   }
 };

@@ -67,6 +67,8 @@ ScriptWriter::ScriptWriter(std::ostream& out, std::string_view comment, double t
 void ScriptWriter::open(Line kind, std::string_view directive) {
   if (line_ == kind) return;
   closeLine();
+  if (note_ && kind != Line::Random)
+    if (const std::string note = note_(); !note.empty()) out_ << "# " << note << '\n';
   out_ << directive;
   line_ = kind;
 }
@@ -125,6 +127,12 @@ void ScriptWriter::randomDrawn(float value) {
   open(Line::Random, "random");
   out_ << ' ' << formatRandomValue(value);
   ++valuesOnLine_;
+}
+
+void ScriptWriter::comment(std::string_view text) {
+  if (finished_) return;
+  closeLine();
+  out_ << "# " << text << '\n';
 }
 
 void ScriptWriter::finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ class ScriptWriter {
  public:
   // Writes the head. `timeOfDay` is the wall clock in seconds since midnight.
   ScriptWriter(std::ostream& out, std::string_view comment, double timeOfDay);
+  // Goes on with a script whose head and earlier lines are written already (a kept game continued):
+  // it writes nothing of its own until the game reads or draws.
+  struct Continuation {};
+  ScriptWriter(std::ostream& out, Continuation) : out_(out) {}
   ScriptWriter(const ScriptWriter&) = delete;
   ScriptWriter& operator=(const ScriptWriter&) = delete;
   ~ScriptWriter() { finish(); }
@@ -38,6 +43,11 @@ class ScriptWriter {
   void endDirective() { closeKeyLine(); }
   // The game drew this value (0 <= value < 1).
   void randomDrawn(float value);
+  // A comment line of its own ("# " and the text), for what a reader that knows it may check.
+  void comment(std::string_view text);
+  // From now on, just before each keys or key directive begins, the text `note` gives (when not
+  // empty) as a comment line: a check of the game's state at the moment the game read that key.
+  void noteEachKeyDirective(std::function<std::string()> note) { note_ = std::move(note); }
 
   void flush() { out_.flush(); }
   // Writes the idle count still open, ends the last line and flushes. Nothing is written after it.
@@ -58,6 +68,7 @@ class ScriptWriter {
   int idleReads_ = 0;
   bool lastWasNothingRead_ = false;
   bool finished_ = false;
+  std::function<std::string()> note_;
 };
 
 // A random value as a script writes it: plain decimal, nine significant digits (enough to give back

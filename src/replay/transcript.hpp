@@ -11,6 +11,7 @@
 #include "console/console_events.hpp"
 #include "console/screen.hpp"
 #include "replay/screen_rows.hpp"
+#include "replay/script_listener.hpp"
 
 namespace haulaby {
 
@@ -26,7 +27,7 @@ std::string_view modeRecord(SoundMode mode);
 // Writes the transcript of a run: a screen each time a directive's first key is about to reach the
 // game, when a timed pause begins and at the end; every tone and mode the game asks the speaker for;
 // and the end line. Nothing in it depends on addresses or real time.
-class Transcript final : public ConsoleEvents {
+class Transcript final : public ConsoleEvents, public ScriptListener {
  public:
   Transcript(std::ostream& out, Clock& clock) : out_(out), clock_(clock) {}
 
@@ -46,8 +47,10 @@ class Transcript final : public ConsoleEvents {
   void toneStopped() override;
   void modeSet(SoundMode mode) override;
   void pauseBegins(int seconds) override;
-  // The first key of a keys, line or key directive is about to reach the game.
-  void directiveBegins(std::string_view directive);
+  // The first key of a keys, line or key directive is about to reach the game: the screen before it.
+  void directiveBegins(std::string_view directive) override;
+  // What a directive puts into force shows in the screens that follow, not here.
+  void effectsBegin(const ScriptEffects&) override {}
 
   // The final screen and the end line ("=== end: farewell").
   void end(std::string_view how);

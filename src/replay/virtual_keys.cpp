@@ -68,7 +68,7 @@ void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
     // ends at once, so that the game reads again. When nothing but idle reads is left to come, they
     // could only find nothing and then end the run, however many they are: the run ends now.
     if (lastReadFoundNothing_ || idleAhead()) {
-      if (onlyIdleLeft()) throw ForcedEnd(std::string(kOutOfKeys));
+      if (endWhenOnlyIdleIsLeft_ && onlyIdleLeft()) throw ForcedEnd(std::string(kOutOfKeys));
       if (std::isfinite(deadline)) clock_.advanceTo(deadline);
       return;
     }

@@ -8,20 +8,10 @@
 #include "console/key_source.hpp"
 #include "replay/script.hpp"
 #include "replay/script_feed.hpp"
+#include "replay/script_listener.hpp"
 #include "replay/virtual_clock.hpp"
 
 namespace haulaby {
-
-// Told what the virtual keyboard reaches in its script.
-class ScriptListener {
- public:
-  virtual ~ScriptListener() = default;
-  // The first key of a keys, line or key directive is about to reach the game.
-  virtual void directiveBegins(std::string_view directive) = 0;
-  // These effects take effect now. Their keys typed ahead are in the keyboard queue already; the
-  // rest (random values, strict) is the listener's to put into force.
-  virtual void effectsBegin(const ScriptEffects& effects) = 0;
-};
 
 // The keyboard of the virtual machine. The scripted keys wait in a queue of their own and are typed
 // just in time: a read that finds the keyboard queue empty moves the next one there, so no discard
@@ -43,8 +33,7 @@ class VirtualKeys : public KeySource {
   // Without wakeOnKey the clock jumps to the deadline. With it the call returns at once while a key
   // is queued or scripted, and throws ForcedEnd "out of keys" when none is left. After a read that
   // found nothing for an idle directive, or while one is next, the clock jumps to the deadline and a
-  // wait without a deadline returns at once; but when only idle reads are left, with no key after
-  // them, it throws ForcedEnd "out of keys" at once.
+  // wait without a deadline returns at once (see endWhenOnlyIdleIsLeft).
   void waitUntil(double deadline, bool wakeOnKey) override;
 
   // Queues a scripted key (or idle directive) after those scripted so far.
@@ -54,8 +43,15 @@ class VirtualKeys : public KeySource {
   // Puts the effects into force: their keys into the keyboard queue, the rest to the listener.
   void apply(const ScriptEffects& effects);
 
-  // Whether a scripted key (or idle directive) is left, here or in the feed.
+  // From here on, a wait for a key that finds nothing but idle reads left, with no key after them,
+  // ends the run out of keys at once, as a replay does: those reads could find nothing else, however
+  // many they are. (A catch-up of a journal plays them out instead, to the screen they lead to.)
+  void endWhenOnlyIdleIsLeft() { endWhenOnlyIdleIsLeft_ = true; }
+
+  // Whether a scripted key (or idle directive) is left, here or in the feed, and whether the next
+  // one is an idle directive.
   bool scriptedLeft() { return front() != nullptr; }
+  bool idleAhead();
   // The scripted keys (and idle directives) waiting here, the feed's not counted, and the keys
   // waiting in the keyboard queue.
   std::size_t scriptedWaiting() const { return scripted_.size(); }
@@ -67,7 +63,6 @@ class VirtualKeys : public KeySource {
 
   // The next scripted key, taken from the feed when none waits here; null when none is left.
   ScriptedKey* front();
-  bool idleAhead();
   // Whether nothing but idle directives is left to come, none of them typing a key ahead after its
   // reads. A run of more than kIdleLookahead of them counts as something left.
   bool onlyIdleLeft();
@@ -78,6 +73,7 @@ class VirtualKeys : public KeySource {
   std::deque<ScriptedKey> scripted_;
   std::deque<std::string> keyboard_;
   bool lastReadFoundNothing_ = false;  // the last read was one of an idle directive
+  bool endWhenOnlyIdleIsLeft_ = false;
 };
 
 }  // namespace haulaby

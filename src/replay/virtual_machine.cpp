@@ -7,6 +7,7 @@ namespace haulaby {
 
 VirtualMachine::VirtualMachine(ScriptFeed& feed, std::ostream& out)
     : clock(feed.startOfDay()), transcript(out, clock), keys(clock, this, &feed) {
+  keys.endWhenOnlyIdleIsLeft();
   keys.apply(feed.opening());
 }
 

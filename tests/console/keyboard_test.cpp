@@ -188,5 +188,41 @@ TEST(Keyboard, TimedPauseCountsWholeWallClockSeconds) {
   EXPECT_NEAR(m.clock.timeOfDay(), 2, 1e-3);
 }
 
+
+// The read requests a console tells, as "kind accepted" (and " timed" for a read that gives up).
+class ReadLog final : public ConsoleEvents {
+ public:
+  void readBegins(const ReadRequest& request) override {
+    static constexpr const char* kNames[] = {"any", "from", "space", "text", "number"};
+    lines.push_back(std::string(kNames[static_cast<int>(request.kind)]) + ' ' + request.accepted +
+                    (request.timed ? " timed" : ""));
+  }
+  std::vector<std::string> lines;
+};
+
+TEST(Keyboard, EachReadTellsWhatItWaitsForAndReturnsWhatItAlwaysDid) {
+  ReadLog log;
+  VirtualClock clock;
+  test::TestKeys keys{clock};
+  VirtualDisplay display;
+  SilentAudio audio;
+  Console console{display, keys, clock, audio, &log};
+  keys.type("x2");
+  keys.typeLine("abc");
+  keys.typeLine("x");  // not a number: asked again
+  keys.typeLine("12");
+  keys.type("q ");
+  keys.type("zk");
+  EXPECT_EQ(console.waitForKey("123"), "x");  // the hint filters nothing
+  EXPECT_EQ(console.readKey(), "2");
+  EXPECT_EQ(console.inputText("Name"), "abc");
+  EXPECT_EQ(console.inputInteger("Speed"), 12);
+  console.waitForSpace();
+  EXPECT_EQ(console.pollKeyWithin(1, " "), "z");
+  EXPECT_EQ(console.readKey("YyNn"), "k");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"from 123", "any ", "text ", "number ", "number ", "space ",
+                                                 "space ", "space  timed", "from YyNn"}));
+}
+
 }  // namespace
 }  // namespace haulaby

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace haulaby {
 namespace {
@@ -184,6 +185,42 @@ TEST(Screen, RowTextShowsCodePage437AsUtf8) {
   s.writeText("\xC9\xCD\xBB ok \x03");
   EXPECT_EQ(trimmed(s, 1), "╔═╗ ok ♥");
   EXPECT_EQ(s.rowText(2), std::string(80, ' '));
+}
+
+
+// What a watcher hears, one line an event: "w ROW COL CHAR FG BG", "clear", "scroll".
+class WriteLog final : public ConsoleEvents {
+ public:
+  void characterWritten(int row, int column, const Cell& cell) override {
+    lines.push_back("w " + std::to_string(row) + ' ' + std::to_string(column) + ' ' +
+                    static_cast<char>(cell.character) + ' ' + std::to_string(cell.foreground) + ' ' +
+                    std::to_string(cell.background));
+  }
+  void screenCleared() override { lines.push_back("clear"); }
+  void screenScrolled() override { lines.push_back("scroll"); }
+  std::vector<std::string> lines;
+};
+
+TEST(Screen, AWatcherHearsEveryWriteClearAndScrollAndACopyIsWatchedByNobody) {
+  Screen s;
+  WriteLog log;
+  s.watch(&log);
+  s.setColors(14, 1);
+  s.clear();
+  s.moveCursor(24, 79);
+  s.print({"ab"}, false);  // b is written in column 80 of row 24, and the line breaks
+  s.lineBreak();           // scrolls again from row 24
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"clear", "w 24 79 a 14 1", "w 24 80 b 14 1", "scroll", "scroll"}));
+
+  Screen copy = s;
+  copy.writeCharacter('x');
+  Screen assigned;
+  assigned = s;
+  assigned.writeCharacter('y');
+  EXPECT_EQ(log.lines.size(), 5u);
+  s.watch(nullptr);
+  s.writeCharacter('z');
+  EXPECT_EQ(log.lines.size(), 5u);
 }
 
 }  // namespace

@@ -14,9 +14,17 @@ for page in "${pages[@]}"; do
   MANWIDTH=80 man -l "$file" 2>/dev/null >"$SCRATCH/$page.txt"
   head -1 "$SCRATCH/$page.txt" | grep -q "^${page^^}(6)" || fail "$page is not in section 6: $(head -1 "$SCRATCH/$page.txt")"
 done
-for heading in SYNOPSIS OPTIONS "HOW TO PLAY" "FRONT ENDS" TERMINALS FILES "EXIT STATUS"; do
+for heading in SYNOPSIS OPTIONS "HOW TO PLAY" "FRONT ENDS" TERMINALS ENVIRONMENT FILES "EXIT STATUS" BUGS AUTHORS; do
   grep -qx "$heading" "$SCRATCH/haulaby.txt" || fail "haulaby(6) has no $heading"
 done
+for page in haulaby-replay ${SHOT:+haulaby-shot}; do
+  for heading in BUGS AUTHORS; do
+    grep -qx "$heading" "$SCRATCH/$page.txt" || fail "$page(6) has no $heading"
+  done
+done
+# The locale decides how the box characters are drawn.
+sed -n '/^ENVIRONMENT$/,/^FILES$/p' "$SCRATCH/haulaby.txt" | grep -q 'LANG, LC_ALL' ||
+  fail "haulaby(6) does not name LANG and LC_ALL among the environment"
 for option in --terminal --window --mute "--record FILE" --help --version; do
   grep -qE -- "^       $option( |\$)" "$SCRATCH/haulaby.txt" || fail "haulaby(6) does not describe $option"
 done

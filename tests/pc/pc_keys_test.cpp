@@ -127,6 +127,15 @@ TEST(PcKeys, TurnsKeyPressesIntoThePcKeys) {
   for (const Case& c : cases) EXPECT_EQ(keyForUsage(c.usage, c.modifiers), c.expected) << describe(c.usage, c.modifiers);
 }
 
+// keyFor is the key alone, for naming keys: "" wherever keyForUsage gives no key of the game.
+TEST(PcKeys, KeyForGivesTheGamesKeyOrNothing) {
+  EXPECT_EQ(keyFor(usage::kUp), std::string("\0H", 2));
+  EXPECT_EQ(keyFor(usage::function(12)), std::string("\0\x86", 2));
+  EXPECT_EQ(keyFor(usage::letter('L'), kCtrl), "\x0c");
+  EXPECT_EQ(keyFor(usage::letter('C'), kCtrl), "");  // ends the game: no key
+  EXPECT_EQ(keyFor(usage::letter('A')), "");        // a character: its text brings it
+}
+
 TEST(PcKeys, AltEnterSwitchesFullScreen) {
   EXPECT_TRUE(togglesFullScreen(usage::kEnter, kAlt));
   EXPECT_TRUE(togglesFullScreen(usage::kKeypadEnter, kAltShift));

@@ -70,6 +70,15 @@ TEST(Rasteriser, FrameBytesAreRedGreenBlueAlphaRowByRow) {
   EXPECT_EQ(std::vector<int>(p, p + 4), (std::vector<int>{0xAA, 0x55, 0x00, 0xFF}));
 }
 
+TEST(Rasteriser, DrawsInTheLayoutItIsGiven) {
+  TextModeScreen screen = screenWith(1, 2, TextCell{0xDB, 6, 0});  // brown: AA 55 00
+  const PixelLayout xrgb{16, 8, 0, 24};                            // an X server's 0xFFRRGGBB words
+  Rasteriser r(xrgb);
+  r.draw(screen, {});
+  EXPECT_EQ(r.words()[kBorder * Rasteriser::kWidth + kBorder + kCellWidth], 0xFFAA5500u);
+  EXPECT_EQ(r.pixel(kBorder + kCellWidth, kBorder), hex(0xAA5500));
+}
+
 TEST(Rasteriser, GlyphIsDrawnInItsColoursWithTheLeftmostBitFirst) {
   const Rgba yellow = vgaColour(14), blue = vgaColour(1);
   Rasteriser r;

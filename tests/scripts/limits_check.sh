@@ -7,6 +7,8 @@
 # (ulimit -v), or "none" where a limit cannot be set (a sanitizer's runtime, node).
 replay=$1 work=$2 keys=$3 memory=$4
 mkdir -p "$work" && cd "$work" || exit 1
+# A runner that is not there (the web build's, before make web) says so, for the test to be skipped.
+"$replay" --version > /dev/null 2> present.err || { cat present.err; exit 1; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -3,6 +3,7 @@
 #
 #   replay_check.sh transcript REPLAY SCRIPT EXPECTED ACTUAL
 #     the transcript must equal EXPECTED byte for byte; the actual one is always left in ACTUAL.
+#     (REPLAY may be another program that writes what it makes of a script, such as its spoken stream.)
 #   replay_check.sh unusable REPLAY SCRIPT EXPECTED_STDERR
 #     the run must exit 2 with nothing on standard output and exactly EXPECTED_STDERR on standard error.
 #
@@ -45,7 +46,7 @@ transcript)
     exit 1
   fi
   if [ "$status" -ne 0 ]; then
-    echo "haulaby-replay exited with status $status"
+    echo "$(basename "$replay") exited with status $status"
     exit 1
   fi
   if cmp -s "$expected" "$actual"; then

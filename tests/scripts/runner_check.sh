@@ -4,6 +4,8 @@
 #   runner_check.sh REPLAY SCRIPT WORKDIR
 replay=$1 script=$2 work=$3
 mkdir -p "$work" && cd "$work" || exit 1
+# A runner that is not there (the web build's, before make web) says so, for the test to be skipped.
+"$replay" --version > /dev/null 2> present.err || { cat present.err; exit 1; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

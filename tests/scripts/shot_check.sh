@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs haulaby-shot on a script: the picture is a PNG of 720 x 400 text pixels inside an equal border band,
-# and every refusal has its exit status and message.
+# Runs haulaby-shot on a script: the picture is a PNG of the frame at 4:3 as the window first shows it,
+# 736 x 552, and every refusal has its exit status and message.
 #   shot_check.sh SHOT SCRIPT UNUSABLE_SCRIPT WORKDIR
 shot=$1 script=$2 unusable=$3 work=$4
 mkdir -p "$work" && cd "$work" || exit 1
@@ -29,11 +29,7 @@ for case in "first --screen 1" "last"; do
   run 0 "$name" "$script" "$name.png" "$@"
   if [ ! -s "$name.png" ]; then fail "$name: no picture written"; continue; fi
   [ "$(od -A n -t x1 -N 8 "$name.png" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$name: not a PNG"
-  set -- $(png_size "$name.png")
-  border=$(( ($1 - 720) / 2 ))
-  if [ "$border" -le 0 ] || [ "$1" -ne $((720 + 2 * border)) ] || [ "$2" -ne $((400 + 2 * border)) ]; then
-    fail "$name: the picture is $1 x $2, not 720 x 400 inside a border band"
-  fi
+  [ "$(png_size "$name.png")" = "736 552" ] || fail "$name: the picture is $(png_size "$name.png"), not 736 x 552"
 done
 cmp -s first.png last.png && fail "the first and the last screen give the same picture"
 

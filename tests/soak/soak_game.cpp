@@ -11,10 +11,12 @@
 #include "game/game.hpp"
 #include "invariants/game_invariants.hpp"
 #include "invariants/screen_invariants.hpp"
+#include "invariants/spoken_invariants.hpp"
 #include "replay/virtual_clock.hpp"
 #include "soak/game_log.hpp"
 #include "soak/random_player.hpp"
 #include "soak/steered_random.hpp"
+#include "telling/announcement_stream.hpp"
 
 namespace haulaby::soak {
 
@@ -38,23 +40,40 @@ class Referee final : public Display {
   invariants::ScreenWatch watch_;
 };
 
+// Every line the game is told in holds to the rules. The first broken one is kept rather than
+// thrown, since the console says its last lines as it goes, when nothing may be thrown.
+class SpokenReferee final : public AnnouncementSink {
+ public:
+  void say(std::string_view line, bool) override {
+    if (!broken) broken = invariants::checkSpokenLine(line);
+  }
+  std::optional<std::string> broken;
+};
+
 // The player as the game reads it, with the screen and the state checked at every read: a player who
 // always has a key ready lets the game go on without waiting, so most screens are seen only here.
+// In a game that is told as text, the stream is asked for one of its reviews every so many reads.
 class RefereedKeys final : public KeySource {
  public:
-  RefereedKeys(RandomPlayer& player, Referee& referee) : player_(player), referee_(referee) {}
+  RefereedKeys(RandomPlayer& player, Referee& referee, AnnouncementStream* stream)
+      : player_(player), referee_(referee), stream_(stream) {}
   void watch(const Screen& screen) { screen_ = &screen; }
   std::string pollKey() override {
     if (screen_ != nullptr) referee_.present(*screen_, CursorShape::Hidden);
+    if (stream_ != nullptr && ++polls_ % kPollsPerReview == 0)
+      stream_->review(static_cast<Review>(polls_ / kPollsPerReview % 4));
     return player_.pollKey();
   }
   void discardTypeAhead() override { player_.discardTypeAhead(); }
   void waitUntil(double deadline, bool wakeOnKey) override { player_.waitUntil(deadline, wakeOnKey); }
 
  private:
+  static constexpr long kPollsPerReview = 401;
   RandomPlayer& player_;
   Referee& referee_;
+  AnnouncementStream* stream_;
   const Screen* screen_ = nullptr;
+  long polls_ = 0;
 };
 
 // The personality of a game: most are played straight, some mostly in nonsense, some with values
@@ -82,33 +101,41 @@ GameOutcome playSoakGame(std::uint32_t seed, std::size_t maxKeys) {
   SteeredRandom random(pick(), steering, log);
   Referee referee;
   SilentAudio audio;
+  // One game in sixteen is told as text as well, its spoken lines held to their rules: the stream
+  // costs the soak more than the game itself does under the sanitizers.
+  const bool told = pick() % 16 == 0;
+  SpokenReferee spoken;
+  AnnouncementStream stream(spoken);
 
-  RefereedKeys keys(player, referee);
+  RefereedKeys keys(player, referee, told ? &stream : nullptr);
   // The ports as playGame takes them, with the console and the game built here, so that the
   // referee can see the state.
-  const Ports ports{referee, keys, clock, audio, random, nullptr};
-  Console console(ports);
-  Game game(console, random);
-  player.watch(console.screen());
-  keys.watch(console.screen());
-  referee.watch(game.state);
+  const Ports ports{referee, keys, clock, audio, random, told ? &stream : nullptr};
 
   GameOutcome outcome;
   auto broken = [&](const std::string& what) {
     outcome.end = GameOutcome::End::Broken;
     outcome.broken = what;
   };
-  try {
-    runGame(game);
-    outcome.end = GameOutcome::End::Farewell;
-    referee.present(console.screen(), CursorShape::Hidden);
-  } catch (const ForcedEnd&) {
-    outcome.end = GameOutcome::End::OutOfKeys;
-  } catch (const Broken& rule) {
-    broken(rule.what());
-  } catch (const std::exception& fault) {
-    broken(std::string("the game threw: ") + fault.what());
+  {
+    Console console(ports);
+    Game game(console, random);
+    player.watch(console.screen());
+    keys.watch(console.screen());
+    referee.watch(game.state);
+    try {
+      runGame(game);
+      outcome.end = GameOutcome::End::Farewell;
+      referee.present(console.screen(), CursorShape::Hidden);
+    } catch (const ForcedEnd&) {
+      outcome.end = GameOutcome::End::OutOfKeys;
+    } catch (const Broken& rule) {
+      broken(rule.what());
+    } catch (const std::exception& fault) {
+      broken(std::string("the game threw: ") + fault.what());
+    }
   }
+  if (spoken.broken && outcome.end != GameOutcome::End::Broken) broken(*spoken.broken);
   outcome.script = log.script();
   return outcome;
 }

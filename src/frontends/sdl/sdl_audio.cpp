@@ -82,6 +82,21 @@ bool SdlAudio::openDeviceNow(std::string& error) {
   return true;
 }
 
+bool SdlAudio::reopenDevice() {
+  // Every try holds the game thread up, which would throw the pacing off at every tone.
+  const auto now = std::chrono::steady_clock::now();
+  if (now < retryAt_) return false;
+  // The error goes nowhere: the game plays on at the same pace, and a message would spoil the screen.
+  std::string error;
+  if (openDevice(error)) {
+    retryDelay_ = kFirstRetryDelay;
+    return true;
+  }
+  retryAt_ = now + retryDelay_;
+  retryDelay_ = std::min(retryDelay_ * 2, kLongestRetryDelay);
+  return false;
+}
+
 void SdlAudio::closeDevice() {
   if (device_ == 0) return;
   guarded([&] {
@@ -122,16 +137,7 @@ void SdlAudio::play(int frequency, int lengthIn32ndTicks) {
   // The wave drops a tone of no length; it is no reason to open the device.
   if (lengthIn32ndTicks <= 0) return;
   std::lock_guard lock(lifecycle_);
-  if (device_ == 0) {
-    // Opened again after being released. Should that fail, the game goes on silent: trying again
-    // at every tone would hold the game thread up each time and throw its pacing off.
-    if (failed_) return;
-    std::string error;
-    if (!openDevice(error)) {
-      failed_ = true;
-      return;
-    }
-  }
+  if (device_ == 0 && !reopenDevice()) return;
   SDL_LockAudioDevice(device_);
   wave_->play(frequency, lengthIn32ndTicks);
   pending_ = true;

@@ -22,6 +22,9 @@ namespace haulaby {
 // with it) is therefore released once the wave has been idle for kIdleDelay, and opened again by the
 // next play(). The release comes from a thread that sleeps on a condition variable: the callback
 // wakes it when the wave falls idle, and it waits out the delay with a timed wait.
+// A reopen can fail for a while (a sound server restarting, a headset unplugged): the tones then go
+// unheard, silently, and a later tone tries again, after kFirstRetryDelay, then twice as long after
+// each further failure up to kLongestRetryDelay, so that the tries cannot hold the game up often.
 // Wraps every opening and closing of the sound device (the first and each reopen), which it must
 // run: a terminal keeps SDL's own signal handlers, its log and the audio backend's complaints off
 // its screen there.
@@ -31,6 +34,8 @@ class SdlAudio final : public AudioOut {
  public:
   // Long enough that the pauses inside a scene keep the device, short enough to go quiet soon.
   static constexpr std::chrono::milliseconds kIdleDelay{1000};
+  static constexpr std::chrono::milliseconds kFirstRetryDelay{1000};
+  static constexpr std::chrono::milliseconds kLongestRetryDelay{32000};
 
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -49,6 +54,7 @@ class SdlAudio final : public AudioOut {
   explicit SdlAudio(SdlAudioOpenGuard guard) : guard_(std::move(guard)) {}
   static void fill(void* self, std::uint8_t* stream, int bytes);
   bool openDevice(std::string& error);
+  bool reopenDevice();
   bool openDeviceNow(std::string& error);
   void guarded(const std::function<void()>& action);
   void closeDevice();
@@ -60,7 +66,9 @@ class SdlAudio final : public AudioOut {
   mutable std::mutex lifecycle_;
   std::uint32_t device_ = 0;    // 0 while released
   SdlAudioOpenGuard guard_;
-  bool failed_ = false;         // a reopen failed: silent from then on, never blocking on retries
+  // After a failed reopen: no tone tries again before retryAt_.
+  std::chrono::steady_clock::time_point retryAt_;
+  std::chrono::milliseconds retryDelay_ = kFirstRetryDelay;
   int bufferFrames_ = 0;
   std::unique_ptr<SquareWave> wave_;  // under the device lock while a device is open
   bool pending_ = false;              // under the device lock: the wave has not been seen idle yet

@@ -11,11 +11,8 @@
 #include <limits>
 
 #include "console/forced_end.hpp"
-#include "console/screen.hpp"
-#include "frontends/sdl/frame_geometry.hpp"
-#include "frontends/sdl/text_input.hpp"
-#include "frontends/text_mode/text_mode_of.hpp"
-#include "pc/blink_timing.hpp"
+#include "frontends/text_mode/frame_geometry.hpp"
+#include "frontends/text_mode/typed_text.hpp"
 #include "pc/pc_keys.hpp"
 #include "pc/vga_palette.hpp"
 
@@ -24,16 +21,6 @@ namespace haulaby {
 namespace {
 
 using pc::Rasteriser;
-
-bool anyTextBlinks(const pc::TextModeScreen& screen) {
-  return std::any_of(screen.cells.begin(), screen.cells.end(),
-                     [](const pc::TextCell& cell) { return (cell.foreground & 0x10) != 0; });
-}
-
-bool cursorOnScreen(const pc::TextModeScreen& screen) {
-  return screen.cursorShape != pc::CursorShape::Hidden && screen.cursorRow >= 1 && screen.cursorRow <= kRows &&
-         screen.cursorColumn >= 1 && screen.cursorColumn <= kColumns;
-}
 
 // Whether the environment variable is set to this name (to anything when `name` is empty).
 bool namedIn(const char* variable, const char* name) {
@@ -55,21 +42,24 @@ std::string displayProblem() {
   return "cannot reach the display " + names;
 }
 
-// An OpenGL renderer that Mesa runs on the processor (llvmpipe, softpipe, swrast), asked while its context
-// is the current one, as it is right after the renderer was made.
-bool isSoftwareOpenGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return false;
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
-  return name != nullptr && (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
-                             std::strstr(name, "Software Rasterizer") != nullptr);
+// The layout of a surface's pixels, when they are 32-bit words of four 8-bit channels (an X server's
+// usual XRGB8888 among them; a missing alpha channel gets the byte that no colour uses).
+std::optional<pc::PixelLayout> layoutOf(const SDL_PixelFormat& format) {
+  const auto byteShift = [](Uint32 mask, Uint8 shift) { return mask == 0xFFu << shift && shift % 8 == 0; };
+  if (format.BytesPerPixel != 4 || !byteShift(format.Rmask, format.Rshift) || !byteShift(format.Gmask, format.Gshift) ||
+      !byteShift(format.Bmask, format.Bshift))
+    return std::nullopt;
+  const int alpha = format.Amask != 0 ? format.Ashift : 0 + 8 + 16 + 24 - format.Rshift - format.Gshift - format.Bshift;
+  return pc::PixelLayout{format.Rshift, format.Gshift, format.Bshift, alpha};
 }
 
-pc::BlinkPhases phasesAt(double now) { return {pc::textBlinkVisible(now), pc::cursorVisible(now)}; }
+// The format of a surface in a layout (for the copy that is drawn where the window's pixels have
+// another layout).
+Uint32 formatOf(pc::PixelLayout layout) {
+  const Uint32 alpha = 0xFFu << layout.alphaShift;
+  return SDL_MasksToPixelFormatEnum(32, 0xFFu << layout.redShift, 0xFFu << layout.greenShift, 0xFFu << layout.blueShift,
+                                    alpha);
+}
 
 // Where the layout uses the right Alt key as AltGr to type characters, it is not the PC's Alt.
 pc::KeyModifiers modifiersOf(Uint16 mod) {
@@ -104,10 +94,6 @@ bool SdlWindow::start(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A game that waits at a prompt for as long as the player likes must not keep the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // Sharp pixels when scaled; and presenting must never wait for the display's refresh, whatever the
-  // environment asks, or every tone and pause would start late.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
   // SDL would try every driver it has, and the Wayland client library complains on standard error when
   // there is no Wayland; so only the displays the environment names are tried, unless SDL_VIDEODRIVER
   // names a driver itself.
@@ -140,41 +126,34 @@ bool SdlWindow::start(std::string& error) {
   if (width <= 0 || height <= 0) {
     SDL_Rect usable{0, 0, Rasteriser::kWidth, Rasteriser::kWidth};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const PixelBox size = initialWindowSize(usable.w, usable.h, Rasteriser::kWidth);
+    const pc::Rect size = initialWindowSize(usable.w, usable.h);
     width = size.width;
     height = size.height;
   }
-  // Hidden until its renderer is chosen: trying OpenGL makes SDL create the window again, and a shown
-  // window would flash on the screen and vanish (and a program looking for it could find the first one).
+  // Hidden until everything it needs is there, so that a window that fails to start never flashes up.
   window_ = SDL_CreateWindow("Haulaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  // Mesa's software OpenGL (llvmpipe, where there is no graphics card) spreads every frame over a thread
-  // per core, so that each blink of the cursor would wake them all. A setting of the player's own stays.
-  setenv("LP_NUM_THREADS", "0", 0);
-  // No SDL_RENDERER_PRESENTVSYNC: see the hint above.
-  if (!options_.softwareRenderer) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    // Without a graphics card, SDL's own renderer draws the same frame for less: no OpenGL emulated on
-    // the processor, and one trip to the display server for each frame instead of two.
-    if (renderer_ != nullptr && isSoftwareOpenGl(renderer_)) {
-      SDL_DestroyRenderer(renderer_);
-      renderer_ = nullptr;
-    }
-  }
-  if (renderer_ == nullptr) {
-    // The window's pixels go straight to the display server, not through OpenGL again.
+  // The picture is drawn in software into the window's own pixels. Where the driver has them (X11 puts
+  // only the rectangles updated on the screen, through shared memory), SDL must not draw them through
+  // OpenGL instead, which would upload and draw the whole window at every blink.
+  if (driver != nullptr && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0))
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (renderer_ == nullptr) {
+  // Drivers without (Wayland) stand in a texture of SDL's own renderer. That must never wait for the
+  // display's refresh, whatever the environment asks, or every tone and pause would start late; and
+  // Mesa's software OpenGL (llvmpipe, without a graphics card) would spread every frame over a thread
+  // per core, so that each blink woke them all (a setting of the player's own stays).
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
+  setenv("LP_NUM_THREADS", "0", 0);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  if (!makeTexture(error)) return false;
+  picture_.emplace(layoutOf(*surface->format).value_or(pc::kRgbaBytes));
 
   signalEvent_ = SDL_RegisterEvents(1);
   if (signalEvent_ == static_cast<std::uint32_t>(-1)) {
@@ -189,37 +168,23 @@ bool SdlWindow::start(std::string& error) {
   SDL_StartTextInput();
   SDL_ShowWindow(window_);
   // Until the game presents its first screen, the window shows black.
-  needsPresent_ = true;
   draw(clock_.now());
-  return true;
-}
-
-bool SdlWindow::makeTexture(std::string& error) {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Rasteriser::kWidth,
-                               Rasteriser::kHeight);
-  if (texture_ == nullptr) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  // A new texture holds nothing yet: the next draw uploads the whole frame.
-  rasteriser_.invalidate();
   return true;
 }
 
 void SdlWindow::close() {
   if (closed_ && !videoStarted_) return;
   closed_ = true;
-  signals_.reset();
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  shadow_ = nullptr;
+  surface_ = nullptr;
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+  // Last: each call above may wait on a display server that has stopped answering, and until the
+  // signals are let go an ending signal still ends the process in its time.
+  signals_.reset();
 }
 
 int SdlWindow::exitStatus() const {
@@ -243,47 +208,62 @@ bool SdlWindow::fullScreen() const {
 
 void SdlWindow::present(const Screen& screen, CursorShape cursor) {
   if (closed_) return;
-  shown_ = textModeOf(screen, cursor);
-  havePresented_ = true;
-  textBlinks_ = anyTextBlinks(shown_);
-  cursorShown_ = cursorOnScreen(shown_);
+  picture_->show(screen, cursor);
   draw(clock_.now());
 }
 
-void SdlWindow::draw(double now) {
-  if (havePresented_) {
-    drawnPhases_ = phasesAt(now);
-    const pc::Rect changed = rasteriser_.draw(shown_, drawnPhases_);
-    if (!changed.empty()) {
-      const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
-      const std::uint8_t* first = rasteriser_.pixels() + static_cast<std::size_t>(changed.y) * Rasteriser::kPitch +
-                                  static_cast<std::size_t>(changed.x) * 4;
-      SDL_UpdateTexture(texture_, &area, first, Rasteriser::kPitch);
-      needsPresent_ = true;
-    }
+SDL_Surface* SdlWindow::drawingSurface(SDL_Surface* windowSurface) {
+  const pc::PixelLayout layout = picture_->layout();
+  if (layoutOf(*windowSurface->format) == layout) return windowSurface;
+  if (shadow_ == nullptr || shadow_->w != windowSurface->w || shadow_->h != windowSurface->h) {
+    if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
+    shadow_ = SDL_CreateRGBSurfaceWithFormat(0, windowSurface->w, windowSurface->h, 32, formatOf(layout));
+    // A copy, not a blend: the picture is opaque anyway.
+    if (shadow_ != nullptr) SDL_SetSurfaceBlendMode(shadow_, SDL_BLENDMODE_NONE);
   }
-  if (!needsPresent_) return;
-  needsPresent_ = false;
-  const pc::Rgba border = pc::vgaColour(havePresented_ ? shown_.border : 0);
-  SDL_SetRenderDrawColor(renderer_, border.red, border.green, border.blue, 255);
-  SDL_RenderClear(renderer_);
-  if (havePresented_) {
-    int width = 0;
-    int height = 0;
-    // In pixels of the display, which on a high-density one are more than the window's units.
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const PixelBox box = frameBox(width, height);
-    const SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  }
-  SDL_RenderPresent(renderer_);
+  return shadow_;
 }
 
-bool SdlWindow::blinkPhaseChanged(double now) const {
-  if (!havePresented_) return false;
-  const pc::BlinkPhases phases = phasesAt(now);
-  return (textBlinks_ && phases.textVisible != drawnPhases_.textVisible) ||
-         (cursorShown_ && phases.cursorVisible != drawnPhases_.cursorVisible);
+bool SdlWindow::draw(double now) {
+  const bool stale = surfaceStale_;
+  const bool putAll = needsPresent_;
+  surfaceStale_ = needsPresent_ = false;
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = window != nullptr ? drawingSurface(window) : nullptr;
+  if (surface == nullptr) {
+    // Nothing to draw in (out of memory, say): the next event or blink lays the window out anew.
+    surface_ = nullptr;
+    return false;
+  }
+  const bool laidOut = !stale && window == surface_ && window->w == surfaceWidth_ && window->h == surfaceHeight_;
+  if (!laidOut) {
+    surface_ = window;
+    surfaceWidth_ = window->w;
+    surfaceHeight_ = window->h;
+    box_ = frameBox(window->w, window->h);
+    picture_->resize(box_.width, box_.height);
+  }
+  const pc::Rgba border = picture_->borderColour();
+  const bool fill = !laidOut || border != filledBorder_;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    surface_ = nullptr;
+    return false;
+  }
+  if (fill) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, border.red, border.green, border.blue));
+    filledBorder_ = border;
+    picture_->invalidate();
+  }
+  const int pitch = surface->pitch / 4;
+  std::uint32_t* first = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(box_.y) * pitch + box_.x;
+  const pc::Rect changed = picture_->render(now, first, pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_Rect area{box_.x + changed.x, box_.y + changed.y, changed.width, changed.height};
+  if (fill || putAll) area = {0, 0, window->w, window->h};
+  if (area.w <= 0 || area.h <= 0) return true;
+  if (surface != window) SDL_BlitSurface(surface, &area, window, &area);
+  SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+  return true;
 }
 
 void SdlWindow::showPointer(bool shown) {
@@ -315,23 +295,15 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           if (end_ == WindowEnd::None) end_ = WindowEnd::Closed;
           break;
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: surfaceStale_ = true; break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: needsPresent_ = true; break;
         default: break;
       }
       break;
-    case SDL_RENDER_TARGETS_RESET: needsPresent_ = true; break;
-    case SDL_RENDER_DEVICE_RESET: {
-      // The texture is gone with the device; a new one gets the whole frame.
-      std::string error;
-      makeTexture(error);
-      needsPresent_ = true;
-      break;
-    }
     case SDL_KEYDOWN:
       if (event.key.windowID == windowId()) handleKey(event.key);
       break;
@@ -352,7 +324,7 @@ void SdlWindow::handleKey(const SDL_KeyboardEvent& key) {
     // Held down, the key repeats; the window switches once per press.
     if (key.repeat == 0) {
       SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      needsPresent_ = true;
+      surfaceStale_ = true;
     }
     return;
   }
@@ -374,7 +346,7 @@ void SdlWindow::handleText(const char* utf8) {
     dropNextText_ = false;
     return;
   }
-  for (std::string& key : textInputKeys(utf8)) keys_.push(std::move(key));
+  for (std::string& key : typedKeys(utf8)) keys_.push(std::move(key));
 }
 
 void SdlWindow::takePendingEvents() {
@@ -416,17 +388,14 @@ void SdlWindow::waitUntil(double deadline, bool wakeOnKey) {
     const double now = clock_.now();
     if (wakeOnKey && keys_.size() > 0) return;
     if (now >= deadline) return;
-    if (needsPresent_ || blinkPhaseChanged(now)) {
-      draw(now);
-      continue;
-    }
-    const double wake = std::min(deadline, havePresented_ ? pc::nextBlinkChange(now, textBlinks_, cursorShown_)
-                                                          : std::numeric_limits<double>::infinity());
+    // A window that cannot be drawn in now is tried again at the next event or blink, not at once.
+    if ((needsPresent_ || surfaceStale_ || picture_->redrawDue(now)) && draw(now)) continue;
+    const double sleep = picture_->sleepBefore(deadline, now);
     SDL_Event event;
     int got = 0;
-    if (std::isfinite(wake)) {
+    if (std::isfinite(sleep)) {
       // Rounded up, so that the wait never ends before the time and wakes a second time to no purpose.
-      const double milliseconds = std::ceil((wake - now) * 1000.0);
+      const double milliseconds = std::ceil(sleep * 1000.0);
       got = SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp(milliseconds, 1.0, double{INT_MAX})));
     } else {
       got = SDL_WaitEvent(&event);

@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/clock.hpp"
 #include "console/display.hpp"
 #include "console/key_source.hpp"
 #include "frontends/sdl/window_signals.hpp"
+#include "frontends/text_mode/screen_picture.hpp"
 #include "pc/keyboard_buffer.hpp"
 #include "pc/rasteriser.hpp"
-#include "pc/text_mode_screen.hpp"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 
@@ -31,12 +31,14 @@ enum class WindowEnd {
   Failed,       // SDL could no longer wait for events
 };
 
-// The game in a desktop window through SDL2: the text screen drawn by the rasteriser as the VGA shows
-// it, stretched to the 4:3 shape of a PC monitor, scaled sharply, centred, the space around it in the
-// border colour; the keys from SDL's key and text events through the PC key table into a 15-key buffer.
-// Presenting uploads only what changed and never waits for the display's refresh. The one wait blocks
-// in SDL's event wait for the whole remaining time, waking early only for a key, for the window's own
-// events (exposed, resized) and for the next blink of text or cursor while something blinks.
+// The game in a desktop window through SDL2: the screen picture (frontends/text_mode) at the 4:3 shape
+// of a PC monitor, scaled by area, centred, the space around it in the border colour; the keys from
+// SDL's key and text events through the PC key table into a 15-key buffer. The picture is drawn in
+// software straight into the window's own pixels, and presenting puts only the rectangle that changed
+// on the screen, so that a blink costs as little in a large window as in a small one; it never waits
+// for the display's refresh. The one wait blocks in SDL's event wait for the whole remaining time,
+// waking early only for a key, for the window's own events (exposed, resized) and for the next blink
+// of text or cursor while something blinks.
 // Alt+Enter switches full screen. Closing the window, Ctrl+C, SIGINT, SIGTERM and SIGHUP end the run.
 class SdlWindow final : public Display, public KeySource {
  public:
@@ -45,8 +47,6 @@ class SdlWindow final : public Display, public KeySource {
     // fits about 80 % of the desktop.
     int width = 0;
     int height = 0;
-    // SDL's software renderer instead of the best one the machine has (tests read its pixels back).
-    bool softwareRenderer = false;
   };
   struct Opening;
 
@@ -78,32 +78,37 @@ class SdlWindow final : public Display, public KeySource {
  private:
   SdlWindow(Clock& clock, const Options& options);
   bool start(std::string& error);
-  bool makeTexture(std::string& error);
   void handle(const SDL_Event& event);
   void handleKey(const SDL_KeyboardEvent& key);
   void handleText(const char* utf8);
   void takePendingEvents();
   void throwIfEnded();
-  bool blinkPhaseChanged(double now) const;
-  void draw(double now);
+  SDL_Surface* drawingSurface(SDL_Surface* windowSurface);
+  // Brings the window's pixels up to date and puts what changed on the screen; false when it cannot.
+  bool draw(double now);
   void showPointer(bool shown);
 
   Clock& clock_;
   Options options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool videoStarted_ = false;
   std::uint32_t signalEvent_ = 0;
   std::unique_ptr<WindowSignals> signals_;
 
-  pc::Rasteriser rasteriser_;
-  pc::TextModeScreen shown_;
-  bool havePresented_ = false;
-  bool textBlinks_ = false;
-  bool cursorShown_ = false;
-  pc::BlinkPhases drawnPhases_;
-  // The window's pixels are stale (exposed, resized, full screen switched): render and present again.
+  // In the layout of the window's pixels, known once the window is open.
+  std::optional<ScreenPicture> picture_;
+  // The window's pixels as last laid out: the surface, its size, where the picture sits in it and the
+  // border colour around it.
+  SDL_Surface* surface_ = nullptr;
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+  pc::Rect box_;
+  pc::Rgba filledBorder_;
+  // Where the window's pixels are not in the picture's layout: a surface in that layout, copied over.
+  SDL_Surface* shadow_ = nullptr;
+  // The window was resized: its pixels are new, to be laid out and drawn whole.
+  bool surfaceStale_ = true;
+  // The window's pixels are intact but not on the screen (exposed, shown): put all of them again.
   bool needsPresent_ = false;
 
   pc::KeyboardBuffer keys_;

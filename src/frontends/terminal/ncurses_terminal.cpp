@@ -3,66 +3,32 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
-#include <cwchar>
 
-#include "console/cp437.hpp"
 #include "console/forced_end.hpp"
 #include "console/waiter.hpp"
-#include "frontends/terminal/cp437_fallback.hpp"
-#include "frontends/terminal/terminal_palette.hpp"
+#include "frontends/terminal/terminfo.hpp"
 #include "pc/blink_timing.hpp"
 
 namespace haulaby {
 
 namespace {
 
-constexpr int kFrameRows = kRows + 2;
-constexpr int kFrameColumns = kColumns + 2;
-// How long the bytes of one key may take to arrive: an Esc with nothing behind it for this long is
-// the Esc key. ESCDELAY (milliseconds) sets it, as for ncurses programs.
-constexpr double kEscapeDelaySeconds = 0.025;
 constexpr int kEmptyWakeupsOfADeadTerminal = 3;
 // Without SIGWINCH the size is looked at least this often while a wait blocks.
 constexpr double kSizeCheckSeconds = 1.0;
-// What one call reads at most, so that a flood of input cannot hold the game in the reading.
-constexpr std::size_t kMostBytesPerRead = 64 * 1024;
-
-// A terminfo string capability, or "" when the description lacks it.
-std::string capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
 
 }  // namespace
-
-// ncurses has sent everything it buffered at this point (each update and each cursor change ends
-// with a flush), so bytes written here arrive in their place.
-void NcursesTerminal::writeDirectly(const char* bytes) {
-  if (bytes == nullptr) return;
-  std::size_t left = std::strlen(bytes);
-  while (left > 0) {
-    const ssize_t written = write(options_.outputFd, bytes, left);
-    if (written <= 0) {
-      if (written < 0 && errno == EINTR) continue;
-      return;
-    }
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
-}
 
 NcursesTerminal::Opening NcursesTerminal::open(Clock& clock, const Options& options) {
   Opening opening;
@@ -73,7 +39,8 @@ NcursesTerminal::Opening NcursesTerminal::open(Clock& clock, const Options& opti
 
 NcursesTerminal::Opening NcursesTerminal::open(Clock& clock) { return open(clock, Options{}); }
 
-NcursesTerminal::NcursesTerminal(Clock& clock, const Options& options) : clock_(clock), options_(options) {}
+NcursesTerminal::NcursesTerminal(Clock& clock, const Options& options)
+    : clock_(clock), options_(options), input_(clock, options.inputFd), output_(clock, options.outputFd) {}
 
 NcursesTerminal::~NcursesTerminal() { close(); }
 
@@ -102,7 +69,7 @@ bool NcursesTerminal::start(std::string& error) {
                          : "the terminal type TERM=" + std::string(type) + " is unknown" + fix;
     return false;
   }
-  const bool canPlaceCursor = !capability("cup").empty() && tigetflag("hc") <= 0;
+  const bool canPlaceCursor = !terminfoString("cup").empty() && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (!canPlaceCursor) {
     error = "the terminal type TERM=" + std::string(type) + " cannot place the cursor, which the game needs";
@@ -137,64 +104,21 @@ bool NcursesTerminal::start(std::string& error) {
   typeahead(-1);
   leaveok(stdscr, TRUE);
   curs_set(0);
-  escapeDelay_ = kEscapeDelaySeconds;
-  if (const char* delay = std::getenv("ESCDELAY"); delay != nullptr && std::atoi(delay) > 0)
-    escapeDelay_ = std::atoi(delay) / 1000.0;
   // SIGWINCH reaches the process only from its controlling terminal.
   const pid_t session = tcgetsid(options_.outputFd);
   resizeSignalled_ = session != -1 && session == getsid(0);
-  if (has_colors()) {
-    start_color();
-    // Pair 0 stays the terminal's own colours: the area around the game keeps the user's background,
-    // and resetting to it costs one short sequence instead of two.
-    use_default_colors();
-    colors_ = COLORS;
-  }
-  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  decoder_ = KeyDecoder(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale);
-  cursorShapeCapability_ = capability("Ss");
-  cursorResetCapability_ = capability("Se");
-  learnKeys();
-
-  std::string restore = capability("sgr0") + capability("cnorm") + cursorResetCapability_ + capability("rmkx");
-  const std::string leaveScreen = capability("rmcup");
-  // Without an alternate screen the game's screen would stay under the shell's prompt.
-  if (leaveScreen.empty()) clearCapability_ = capability("clear");
-  restore += leaveScreen.empty() ? (clearCapability_.empty() ? "\r\n" : clearCapability_) : leaveScreen;
-  signals_.armEmergencyRestore(options_.outputFd, savedModes_, restore);
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  output_.start(utf8);
+  input_.start(utf8);
+  signals_.armEmergencyRestore(options_.outputFd, savedModes_, output_.emergencyRestore());
   handleResize();
   return true;
-}
-
-void NcursesTerminal::learnKeys() {
-  // The terminal's own description first (ncurses knows which capability is which key code, and
-  // the terminal's extended ones are in its key table too), then its modified keys by name, then
-  // the forms common terminals send that a description may lack.
-  for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
-    const DecodedKey meaning = decoder_.decodeKeyCode(code);
-    if (meaning.kind != DecodedKey::Kind::Key) continue;  // the mouse's sequence is a report, no key
-    for (int n = 0;; ++n) {
-      char* sequence = keybound(code, n);
-      if (sequence == nullptr) break;
-      decoder_.learnSequence(sequence, meaning.key);
-      std::free(sequence);
-    }
-  }
-  for (const NamedKey& named : terminfoKeyNames()) decoder_.learnSequence(capability(named.name.c_str()), named.key);
-  for (const NamedKey& common : commonKeySequences()) decoder_.learnSequence(common.name, common.key);
-}
-
-void NcursesTerminal::leaveScreen() {
-  if (cursorShapeSet_ && !cursorResetCapability_.empty()) writeDirectly(cursorResetCapability_.c_str());
-  curs_set(1);
-  endwin();
-  if (!clearCapability_.empty()) writeDirectly(clearCapability_.c_str());
 }
 
 void NcursesTerminal::close() {
   if (!closed_) {
     closed_ = true;
-    leaveScreen();
+    output_.leave();
     delscreen(screen_);
     screen_ = nullptr;
     signals_.disarmEmergencyRestore();
@@ -219,30 +143,9 @@ void NcursesTerminal::endWith(TerminalEnd cause, int signal) {
 
 void NcursesTerminal::readAvailable() {
   if (closed_) return;
-  decoded_.clear();
-  char buffer[4096];
-  for (std::size_t total = 0; total < kMostBytesPerRead;) {
-    // Only what is there: the descriptor is the shell's and stays blocking.
-    int waiting = 0;
-    if (ioctl(options_.inputFd, FIONREAD, &waiting) != 0 || waiting <= 0) break;
-    const ssize_t got = read(options_.inputFd, buffer, std::min(sizeof buffer, static_cast<std::size_t>(waiting)));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    total += static_cast<std::size_t>(got);
-    lastInput_ = clock_.now();
-    decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), decoded_);
-  }
-  if (decoder_.pending() && clock_.now() - lastInput_ >= escapeDelay_) decoder_.expire(decoded_);
-  for (DecodedKey& decoded : decoded_) {
-    switch (decoded.kind) {
-      // A key that finds the buffer full is dropped, as the PC refused it.
-      case DecodedKey::Kind::Key: queue_.push(std::move(decoded.key)); break;
-      case DecodedKey::Kind::Interrupt: endWith(TerminalEnd::CtrlC, SIGINT); break;
-      case DecodedKey::Kind::Suspend: suspendWanted_ = true; break;
-      case DecodedKey::Kind::Resize:
-      case DecodedKey::Kind::Ignored: break;
-    }
-  }
+  const TerminalInput::Requests requests = input_.readAvailable();
+  if (requests.interrupt) endWith(TerminalEnd::CtrlC, SIGINT);
+  if (requests.suspend) suspendWanted_ = true;
 }
 
 void NcursesTerminal::service() {
@@ -266,7 +169,7 @@ void NcursesTerminal::service() {
 }
 
 void NcursesTerminal::suspend() {
-  leaveScreen();
+  output_.leave();
   const double stopped = clock_.now();
   signals_.stopProcess();
   hiddenSeconds_ += clock_.now() - stopped;
@@ -278,7 +181,10 @@ void NcursesTerminal::comeBack() {
   // While the game was stopped the shell had the terminal: its modes may differ, its screen holds
   // the shell's text, and the size may have changed with the resize signal sent to the shell.
   reset_prog_mode();
-  cursorShapeSet_ = false;
+  // Leaving switched the keypad's transmit mode off, and ncurses switches it on again only in a
+  // read of its own, which this terminal never makes.
+  keypad(stdscr, TRUE);
+  output_.comeBack();
   handleResize();
   draw();
 }
@@ -314,185 +220,31 @@ void NcursesTerminal::handleResize() {
   clearok(curscr, TRUE);
 }
 
-bool NcursesTerminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
-
-// Software blinking on the PC's own blink clock; the terminal blinks its cursor itself.
-bool NcursesTerminal::blinkPhaseOn() const { return pc::textBlinkVisible(clock_.now()); }
-
 void NcursesTerminal::present(const Screen& screen, CursorShape cursor) {
   if (closed_) return;
-  if (!shown_) shown_ = std::make_unique<Screen>();
-  *shown_ = screen;
-  cursor_ = cursor;
-  blinking_ = false;
-  for (int row = 1; row <= kRows && !blinking_; ++row)
-    for (int column = 1; column <= kColumns; ++column)
-      if (screen.cell(row, column).foreground >= 16) {
-        blinking_ = true;
-        break;
-      }
+  output_.keep(screen, cursor);
   // Ending: nothing more is shown, and the terminal may be one that reads nothing.
   if (signals_.endSignal() != 0) return;
   if (signals_.takeResize()) handleResize();
-  draw();
+  output_.draw();
 }
 
 void NcursesTerminal::draw() {
-  if (closed_ || !shown_) return;
-  werase(stdscr);
-  if (tooSmall()) {
-    drawTooSmall();
-    setCursorShape(CursorShape::Hidden);
-    wnoutrefresh(stdscr);
-    doupdate();
-    return;
-  }
-  drawScreen();
-  // Hide the cursor before the update and show it after, so it never flashes at a stale place.
-  if (cursor_ == CursorShape::Hidden) setCursorShape(cursor_);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (cursor_ != CursorShape::Hidden) setCursorShape(cursor_);
-}
-
-void NcursesTerminal::drawTooSmall() {
-  char have[64];
-  std::snprintf(have, sizeof have, "this terminal is %d x %d.", COLS, LINES);
-  const std::string messages[] = {"Haulaby needs 80 x 25;", have, "please make it larger.", "Ctrl+C quits."};
-  const int top = std::max(0, LINES / 2 - 2);
-  for (int i = 0; i < 4 && top + i < LINES; ++i) {
-    const int width = static_cast<int>(messages[i].size());
-    const int x = std::max(0, (COLS - width) / 2);
-    mvwaddnstr(stdscr, top + i, x, messages[i].c_str(), COLS - x);
-  }
-  leaveok(stdscr, TRUE);
-}
-
-void NcursesTerminal::drawScreen() {
-  const int top = (LINES - kRows) / 2;
-  const int left = (COLS - kColumns) / 2;
-  const bool blinkOn = blinkPhaseOn();
-  drawnBlinkOn_ = blinkOn;
-
-  if (LINES >= kFrameRows && COLS >= kFrameColumns) {
-    const TerminalColors border = terminalColors(7, shown_->borderColor(), colors_);
-    cchar_t blank;
-    const wchar_t space[] = {L' ', L'\0'};
-    setcchar(&blank, space, A_NORMAL, colorPair(border.foreground, border.background), nullptr);
-    mvwhline_set(stdscr, top - 1, left - 1, &blank, kFrameColumns);
-    mvwhline_set(stdscr, top + kRows, left - 1, &blank, kFrameColumns);
-    mvwvline_set(stdscr, top, left - 1, &blank, kRows);
-    mvwvline_set(stdscr, top, left + kColumns, &blank, kRows);
-  }
-
-  const auto setCell = [this](cchar_t& cell, wchar_t glyph, int foreground, int background) {
-    const TerminalColors colors = terminalColors(foreground, background, colors_);
-    const attr_t attributes = colors.bold || (colors_ < 8 && (foreground & 8) != 0) ? A_BOLD : A_NORMAL;
-    const wchar_t text[] = {glyph, L'\0'};
-    setcchar(&cell, text, attributes, colorPair(colors.foreground, colors.background), nullptr);
-  };
-  // Whether the terminal shows a blank on this background at (y, x); if so, it is copied into `cell`.
-  const auto blankShownAt = [this](int y, int x, short background, cchar_t& cell) {
-    cchar_t shown;
-    if (mvwin_wch(curscr, y, x, &shown) != OK) return false;
-    wchar_t text[CCHARW_MAX + 1] = {};
-    attr_t attributes = 0;
-    short pair = 0;
-    if (getcchar(&shown, text, &attributes, &pair, nullptr) == ERR) return false;
-    if (text[0] != L' ' || text[1] != L'\0' || pair <= 0 || pair >= nextPair_) return false;
-    if (pairBackground_[pair] != background) return false;
-    cell = shown;
-    return true;
-  };
-
-  cchar_t line[kColumns];
-  wchar_t glyphs[kColumns];
-  for (int row = 1; row <= kRows; ++row) {
-    const int y = top + row - 1;
-    for (int column = 1; column <= kColumns; ++column) glyphs[column - 1] = glyphFor(shown_->cell(row, column), blinkOn);
-    int runForeground = 7;
-    for (int c = 0; c < kColumns;) {
-      const Cell& cell = shown_->cell(row, c + 1);
-      if (glyphs[c] != L' ') {
-        runForeground = cell.foreground & 15;
-        setCell(line[c], glyphs[c], runForeground, cell.background);
-        ++c;
-        continue;
-      }
-      // A blank looks the same in every foreground colour. In a run of blanks, the blanks after the
-      // last place where the terminal shows something else keep the colours they have there, and
-      // the others take the colour of the text before them: so a screen cleared in another colour,
-      // blanks between words and blanks after a shortened text cost no bytes or colour changes.
-      int end = c;
-      while (end < kColumns && glyphs[end] == L' ' && shown_->cell(row, end + 1).background == cell.background) ++end;
-      const short background = terminalColors(7, cell.background, colors_).background;
-      int rewriteEnd = c;
-      for (int k = c; k < end; ++k)
-        if (!blankShownAt(y, left + k, background, line[k])) rewriteEnd = k + 1;
-      for (int k = c; k < rewriteEnd; ++k) setCell(line[k], L' ', runForeground, cell.background);
-      c = end;
-    }
-    mvwadd_wchnstr(stdscr, y, left, line, kColumns);
-  }
-
-  if (cursor_ == CursorShape::Hidden) {
-    leaveok(stdscr, TRUE);
-  } else {
-    leaveok(stdscr, FALSE);
-    wmove(stdscr, top + shown_->cursorRow() - 1, left + shown_->cursorColumn() - 1);
-  }
-}
-
-wchar_t NcursesTerminal::glyphFor(const Cell& cell, bool blinkOn) const {
-  if (cell.foreground >= 16 && !blinkOn) return L' ';
-  const char32_t unicode = cp437ToUnicode(cell.character);
-  if (unicode_ && unicode >= 0x20 && unicode != 0x7F && wcwidth(static_cast<wchar_t>(unicode)) == 1)
-    return static_cast<wchar_t>(unicode);
-  return static_cast<wchar_t>(static_cast<unsigned char>(cp437Lookalike(cell.character)));
-}
-
-void NcursesTerminal::setCursorShape(CursorShape shape) {
-  if (shape == CursorShape::Hidden) {
-    curs_set(0);
-    return;
-  }
-  if (!cursorShapeCapability_.empty()) {
-    // As on the PC: an underline while typing over, a block while inserting (both blinking).
-    if (!cursorShapeSet_ || shape != shownCursorShape_) {
-      writeDirectly(tiparm(cursorShapeCapability_.c_str(), shape == CursorShape::Tall ? 1 : 3));
-      cursorShapeSet_ = true;
-      shownCursorShape_ = shape;
-    }
-    curs_set(1);
-  } else {
-    // Where the terminal has no shape control, the "very visible" cursor is the taller one if any.
-    curs_set(shape == CursorShape::Tall ? 2 : 1);
-  }
-}
-
-short NcursesTerminal::colorPair(int foreground, int background) {
-  if (colors_ < 8) return 0;
-  short& pair = pairs_[foreground & 15][background & 15];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < kMaxPairs) {
-    init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background));
-    pairBackground_[nextPair_] = static_cast<short>(background);
-    pair = nextPair_++;
-  }
-  return pair;
+  if (!closed_) output_.draw();
 }
 
 std::string NcursesTerminal::pollKey() {
   if (closed_) return {};
   service();
   throwIfEnded();
-  return queue_.pop();
+  return input_.pollKey();
 }
 
 void NcursesTerminal::discardTypeAhead() {
   if (closed_) return;
   // Read first, so that a Ctrl+C typed ahead still ends the game.
   readAvailable();
-  queue_.clear();
+  input_.discardKeys();
 }
 
 void NcursesTerminal::waitUntil(double deadline, bool wakeOnKey) {
@@ -510,7 +262,7 @@ void NcursesTerminal::waitUntil(double deadline, bool wakeOnKey) {
         draw();
       }
     }
-    const bool holding = tooSmall();
+    const bool holding = output_.tooSmall();
     now = clock_.now();
     if (holding && heldSince < 0) heldSince = now;
     if (!holding && heldSince >= 0) {
@@ -520,16 +272,16 @@ void NcursesTerminal::waitUntil(double deadline, bool wakeOnKey) {
     // The time the game could not be seen does not count.
     const double end = deadline + (hiddenSeconds_ - hiddenBefore);
     if (!holding) {
-      if (wakeOnKey && !queue_.empty()) return;
+      if (wakeOnKey && input_.hasKey()) return;
       if (now >= end) return;
-      if (blinking_ && blinkPhaseOn() != drawnBlinkOn_) {
+      if (output_.blinkPhaseChanged()) {
         draw();
         continue;
       }
     }
     double wake = holding ? kForever : end;
-    if (blinking_ && !holding) wake = std::min(wake, pc::nextBlinkChange(now, true, false));
-    if (decoder_.pending()) wake = std::min(wake, lastInput_ + escapeDelay_);
+    if (output_.blinking() && !holding) wake = std::min(wake, pc::nextBlinkChange(now, true, false));
+    wake = std::min(wake, input_.escapeDeadline());
     if (!resizeSignalled_) wake = std::min(wake, lastSizeCheck_ + kSizeCheckSeconds);
     blockUntil(wake);
   }

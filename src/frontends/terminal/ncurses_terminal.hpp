@@ -1,19 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <termios.h>
-#include <vector>
 
 #include "console/clock.hpp"
 #include "console/display.hpp"
 #include "console/key_source.hpp"
 #include "console/screen.hpp"
-#include "frontends/terminal/key_decoder.hpp"
+#include "frontends/terminal/terminal_input.hpp"
+#include "frontends/terminal/terminal_output.hpp"
 #include "frontends/terminal/terminal_signals.hpp"
-#include "pc/keyboard_buffer.hpp"
 
 struct screen;  // ncurses' SCREEN
 
@@ -22,13 +20,12 @@ namespace haulaby {
 // Why the terminal ended the run.
 enum class TerminalEnd { None, CtrlC, Interrupted, Terminated, HungUp, OtherSignal };
 
-// The real text screen and keyboard: an ncurses (wide-character) terminal. It shows the 80 x 25
-// screen centred, with a frame in the border colour when there is room, the 16 PC colours, software
-// blinking and code page 437 characters; it decodes keys into the game's keys and waits for them by
-// blocking in poll() for the whole remaining time. In a terminal smaller than 80 x 25 it shows the
-// size it needs and holds every wait until the terminal is large enough. At most 15 keys wait, as
-// in the PC's keyboard buffer; keys typed beyond are dropped. Ctrl+Z (or SIGTSTP) gives the
-// terminal back to the shell until the game is continued, and then redraws everything.
+// The real text screen and keyboard: an ncurses (wide-character) terminal, the front end of
+// src/frontends/README.md. This class opens and closes the terminal and holds the wait: it blocks in
+// poll() for the whole remaining time, on the keys, the signals (TerminalSignals) and the resizes.
+// What is shown is TerminalOutput's business, how keys are read and decoded TerminalInput's. In a
+// terminal smaller than 80 x 25 every wait holds until the terminal is large enough. Ctrl+Z (or
+// SIGTSTP) gives the terminal back to the shell until the game is continued, and then redraws everything.
 //
 // On time: waitUntil's deadline does not run while the game cannot be seen, behind the too-small
 // message or stopped by Ctrl+Z; the wait returns that much later, so a timed pause is seen for its
@@ -70,35 +67,22 @@ class NcursesTerminal final : public Display, public KeySource {
  private:
   NcursesTerminal(Clock& clock, const Options& options);
   bool start(std::string& error);
-  void learnKeys();
   void readAvailable();
   void service();
   void endWith(TerminalEnd cause, int signal);
   void throwIfEnded();
   void suspend();
-  void leaveScreen();
   void comeBack();
   bool sizeChanged() const;
   void handleResize();
   void draw();
-  void drawTooSmall();
-  void drawScreen();
-  void setCursorShape(CursorShape shape);
-  void writeDirectly(const char* bytes);
-  short colorPair(int foreground, int background);
-  wchar_t glyphFor(const Cell& cell, bool blinkOn) const;
-  bool blinkPhaseOn() const;
-  bool tooSmall() const;
   void blockUntil(double wake);
 
   Clock& clock_;
   Options options_;
   TerminalSignals signals_;
-  KeyDecoder decoder_;
-  std::vector<DecodedKey> decoded_;
-  pc::KeyboardBuffer queue_;
-  double lastInput_ = 0;  // when the last bytes were read, for the escape delay
-  double escapeDelay_ = 0;
+  TerminalInput input_;
+  TerminalOutput output_;
   bool suspendWanted_ = false;
   // Whether SIGWINCH tells this process of resizes: only for its controlling terminal. Without one
   // (setsid, some service managers) the size is looked at after each wake-up of a wait and at
@@ -113,22 +97,6 @@ class NcursesTerminal final : public Display, public KeySource {
   std::FILE* out_ = nullptr;
   termios savedModes_{};
   bool haveSavedModes_ = false;
-  bool unicode_ = false;
-  int colors_ = 0;
-  // Colour pairs are made as the screen needs them: 16 x 16 at most, so 8-colour terminals' 64 suffice.
-  static constexpr int kMaxPairs = 257;
-  std::array<std::array<short, 16>, 16> pairs_{};
-  std::array<short, kMaxPairs> pairBackground_{};
-  short nextPair_ = 1;
-  std::string cursorShapeCapability_;
-  std::string cursorResetCapability_;
-  std::string clearCapability_;  // sent at the end where the terminal has no alternate screen
-  CursorShape shownCursorShape_ = CursorShape::Hidden;
-  bool cursorShapeSet_ = false;
-  std::unique_ptr<Screen> shown_;
-  CursorShape cursor_ = CursorShape::Hidden;
-  bool blinking_ = false;
-  bool drawnBlinkOn_ = true;
   int emptyWakeups_ = 0;
   TerminalEnd end_ = TerminalEnd::None;
   int endSignal_ = 0;

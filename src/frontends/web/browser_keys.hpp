@@ -8,7 +8,7 @@ namespace haulaby {
 
 // A key going down in the page, as the browser's KeyboardEvent describes it.
 struct BrowserKey {
-  std::string_view code;  // the key's place on the keyboard, such as "KeyA", "F5", "ArrowLeft"
+  std::string_view code;  // the key's place on the keyboard, such as "KeyA", "F5", "ArrowLeft"; or none
   std::string_view key;   // what it types in the keyboard's layout (one character), or its name ("Enter")
   pc::KeyModifiers modifiers;  // Ctrl and Alt without the AltGr that types characters
 };

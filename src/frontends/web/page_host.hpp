@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "frontends/web/key_bar.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
 
@@ -15,9 +16,10 @@ enum class PageNotice { PressToStart, GameEnded };
 class PageHost {
  public:
   virtual ~PageHost() = default;
-  // Puts the `changed` rectangle of the frame (the rasteriser's pixels) on the canvas and fills the page
-  // around the canvas with the border colour.
-  virtual void showFrame(const std::uint8_t* pixels, pc::Rect changed, pc::Rgba border) = 0;
+  // Puts the `changed` rectangle of the picture (box.width x box.height RGBA pixels, rows from the top)
+  // on the canvas, which stands at `box` in the page (in the device's pixels, as the page's size was
+  // given), and fills the page around it with the border colour.
+  virtual void showFrame(const std::uint8_t* pixels, pc::Rect box, pc::Rect changed, pc::Rgba border) = 0;
   // Suspends the program for `seconds` (for ever when infinite), or until the page resumes it sooner:
   // after a key event that WebPage answered with `resume`. Nothing runs meanwhile but the timer for
   // the time, if there is one.
@@ -25,6 +27,9 @@ class PageHost {
   // Shows the notice over the frame and suspends the program until the player presses a key or clicks;
   // the notice is gone when this returns.
   virtual void hold(PageNotice notice) = 0;
+  // Shows these keys under the screen (where the page has a key bar: on a touch screen), and opens the
+  // phone's keyboard for a typed answer as far as the browser lets it, or closes it.
+  virtual void showKeyBar(const KeyBar& bar) = 0;
 };
 
 }  // namespace haulaby

@@ -1,36 +1,33 @@
 #include "frontends/web/web_page.hpp"
 
-#include <algorithm>
-
 #include "console/cp437.hpp"
 #include "console/forced_end.hpp"
-#include "frontends/text_mode/text_mode_of.hpp"
-#include "pc/blink_timing.hpp"
-#include "pc/vga_palette.hpp"
+#include "frontends/text_mode/frame_geometry.hpp"
 
 namespace haulaby {
 
 WebPage::WebPage(PageHost& host, Clock& clock) : host_(host), clock_(clock) {}
 
 void WebPage::present(const Screen& screen, CursorShape cursor) {
-  shown_ = textModeOf(screen, cursor);
-  textBlinks_ = std::any_of(shown_.cells.begin(), shown_.cells.end(),
-                            [](const pc::TextCell& cell) { return cell.foreground >= 16; });
-  cursorShown_ = cursor != CursorShape::Hidden;
+  picture_.show(screen, cursor);
+  draw();
+}
+
+void WebPage::resize(pc::Rect area) {
+  box_ = frameBox(area.width, area.height);
+  box_.x += area.x;
+  box_.y += area.y;
+  picture_.resize(box_.width, box_.height);
+  pixels_.resize(static_cast<std::size_t>(box_.width) * static_cast<std::size_t>(box_.height));
+  // The canvas moves even where its size stays, and a new size is a new, empty canvas.
+  picture_.invalidate();
   draw();
 }
 
 void WebPage::draw() {
-  const double now = clock_.now();
-  drawnPhases_ = {pc::textBlinkVisible(now), pc::cursorVisible(now)};
-  const pc::Rect changed = rasteriser_.draw(shown_, drawnPhases_);
-  if (!changed.empty()) host_.showFrame(rasteriser_.pixels(), changed, pc::vgaColour(shown_.border));
-}
-
-bool WebPage::phasesChanged() const {
-  const double now = clock_.now();
-  return (textBlinks_ && pc::textBlinkVisible(now) != drawnPhases_.textVisible) ||
-         (cursorShown_ && pc::cursorVisible(now) != drawnPhases_.cursorVisible);
+  const pc::Rect changed = picture_.render(clock_.now(), pixels_.data(), box_.width);
+  if (!changed.empty())
+    host_.showFrame(reinterpret_cast<const std::uint8_t*>(pixels_.data()), box_, changed, picture_.borderColour());
 }
 
 std::string WebPage::pollKey() {
@@ -46,18 +43,28 @@ void WebPage::waitUntil(double deadline, bool wakeOnKey) {
     if (wakeOnKey && keys_.size() > 0) return;
     const double now = clock_.now();
     if (now >= deadline) return;
-    if (phasesChanged()) {
+    if (picture_.redrawDue(now)) {
       draw();
       continue;
     }
-    const double wake = std::min(deadline, pc::nextBlinkChange(now, textBlinks_, cursorShown_));
     waitingForKey_ = wakeOnKey;
-    host_.sleep(wake - now);
+    host_.sleep(picture_.sleepBefore(deadline, now));
     waitingForKey_ = false;
   }
 }
 
+void WebPage::readBegins(const ReadRequest& request) {
+  // The title asks again at every flicker of its number: the bar stays as it is.
+  if (read_ == request) return;
+  read_ = request;
+  keyBar_ = keyBarFor(request);
+  host_.showKeyBar(keyBar_);
+}
+
 void WebPage::hold(PageNotice notice) {
+  read_.reset();
+  keyBar_ = {};
+  host_.showKeyBar(keyBar_);
   holding_ = true;
   host_.hold(notice);
   holding_ = false;
@@ -71,10 +78,8 @@ WebPage::KeyAnswer WebPage::keyDown(const BrowserKey& key) {
   switch (press.kind) {
     case pc::KeyPress::Kind::None: return answer;
     case pc::KeyPress::Kind::Key:
-      answer.forTheGame = true;
-      // A key typed while 15 wait is lost, as on the PC; one typed during a notice answers nothing.
-      if (!holding_ && keys_.push(press.key)) answer.resume = waitingForKey_;
-      return answer;
+      textField_.keyDownTyped(press.key);
+      return type(press.key);
     case pc::KeyPress::Kind::EndGame:
       answer.forTheGame = true;
       if (!holding_) {
@@ -86,6 +91,35 @@ WebPage::KeyAnswer WebPage::keyDown(const BrowserKey& key) {
   return answer;
 }
 
+WebPage::KeyAnswer WebPage::keyBarPressed(std::size_t index) {
+  if (index >= keyBar_.keys.size()) return {};
+  return type(std::string(1, keyBar_.keys[index].key));
+}
+
+WebPage::KeyAnswer WebPage::textFieldChanged(FieldEvent event, std::string_view text) {
+  switch (event) {
+    case FieldEvent::Inserted: return typeEach(textField_.inserted(text));
+    case FieldEvent::Composed: return typeEach(textField_.composed(text));
+    case FieldEvent::CompositionEnded: return typeEach(textField_.compositionEnded(text));
+    case FieldEvent::DeletedBackward: return typeEach(textField_.deletedBackward());
+  }
+  return {};
+}
+
+WebPage::KeyAnswer WebPage::type(std::string key) {
+  KeyAnswer answer;
+  answer.forTheGame = true;
+  // A key typed while 15 wait is lost, as on the PC; one typed during a notice answers nothing.
+  if (!holding_ && keys_.push(std::move(key))) answer.resume = waitingForKey_;
+  return answer;
+}
+
+WebPage::KeyAnswer WebPage::typeEach(std::string_view keys) {
+  KeyAnswer answer;
+  for (const char key : keys) answer.resume = type(std::string(1, key)).resume || answer.resume;
+  return answer;
+}
+
 void WebPage::throwIfEnded() const {
   if (endPressed_) throw ForcedEnd("Ctrl+C");
 }
@@ -94,7 +128,8 @@ std::string WebPage::screenText() const {
   std::string text;
   for (int row = 1; row <= pc::kTextRows; ++row) {
     std::string characters;
-    for (int column = 1; column <= pc::kTextColumns; ++column) characters += static_cast<char>(shown_.at(row, column).character);
+    for (int column = 1; column <= pc::kTextColumns; ++column)
+      characters += static_cast<char>(picture_.shown().at(row, column).character);
     text += cp437ToUtf8(characters);
     text += '\n';
   }

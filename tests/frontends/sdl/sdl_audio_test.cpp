@@ -182,22 +182,37 @@ TEST(SdlAudioTest, ReleasesTheIdleDeviceAndOpensItAgainForTheNextTone) {
   sigaction(SIGTERM, &savedTerm, nullptr);
 }
 
-TEST(SdlAudioTest, AReopenThatFailsLeavesTheGameSilentForGood) {
+// A sound server that is away for a moment (restarting, a headset unplugged) costs the tones played
+// meanwhile, not the rest of the game.
+TEST(SdlAudioTest, AReopenThatFailsIsTriedAgainAtALaterTone) {
   DiskAudio disk;
   SdlAudioOpening opening = openSdlAudio(guardAudioForTerminal);
   ASSERT_TRUE(opening.audio) << opening.error;
   SdlAudio& audio = *opening.audio;
+  const int rate = audio.sampleRate();
+  SquareWave timing(rate, 0, kRestFrequency);
   audio.play(800, 32);
   ASSERT_TRUE(waitForRelease(audio));
 
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   audio.play(800, 32);
   EXPECT_FALSE(audio.isOpen());
-  // No second try, even with a driver back: each try would hold the game up at a tone.
+  // The device is back, but the next try waits: a try at every tone would hold the game up each time.
   setenv("SDL_AUDIODRIVER", "disk", 1);
+  const auto failed = std::chrono::steady_clock::now();
   audio.play(800, 32);
-  audio.stop();
   EXPECT_FALSE(audio.isOpen());
+
+  std::this_thread::sleep_until(failed + SdlAudio::kFirstRetryDelay);
+  audio.play(441, 145);
+  EXPECT_TRUE(audio.isOpen());
+  disk.waitFor(rate / 2);
+  opening.audio.reset();
+  const test::Samples out = disk.read();
+  const test::Span heard = test::findSound(out, 0);
+  ASSERT_TRUE(heard.found());
+  EXPECT_NEAR(heard.end - heard.begin, timing.framesOf(145), 2);
+  EXPECT_NEAR(test::measureFrequency(out, heard, rate, timing.rampFrames()), 441, 0.2);
 }
 
 TEST(SdlAudioTest, UnknownDriverGivesAnErrorToRunSilent) {

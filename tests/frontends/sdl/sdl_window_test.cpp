@@ -1,11 +1,13 @@
-// The window on SDL's offscreen video driver with the software renderer: what it shows, read back
-// pixel by pixel, and the keys and ends that events pushed into SDL's queue give.
+// The window on SDL's offscreen video driver: what it shows, read back pixel by pixel from the window's
+// own pixels, and the keys and ends that events pushed into SDL's queue give.
 #include "frontends/sdl/sdl_window.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -15,7 +17,7 @@
 #include "console/forced_end.hpp"
 #include "console/keys.hpp"
 #include "console/screen.hpp"
-#include "frontends/sdl/frame_geometry.hpp"
+#include "frontends/text_mode/frame_geometry.hpp"
 #include "frontends/text_mode/text_mode_of.hpp"
 #include "pc/blink_timing.hpp"
 #include "pc/rasteriser.hpp"
@@ -48,20 +50,31 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
   void open(int width, int height) {
-    SdlWindow::Opening opening = SdlWindow::open(clock_, {width, height, true});
+    SdlWindow::Opening opening = SdlWindow::open(clock_, {width, height});
     ASSERT_TRUE(opening.window) << opening.error;
     window_ = std::move(opening.window);
   }
 
+  SDL_Surface* surface() { return SDL_GetWindowSurface(SDL_GetWindowFromID(window_->windowId())); }
+
   // What the window shows now, as RGBA.
   std::vector<Rgba> shown(int& width, int& height) {
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->windowId()));
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    std::vector<Rgba> pixels(static_cast<std::size_t>(width) * height);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4), 0)
+    SDL_Surface* pixels = surface();
+    width = pixels->w;
+    height = pixels->h;
+    std::vector<Rgba> colours(static_cast<std::size_t>(width) * height);
+    EXPECT_EQ(SDL_ConvertPixels(width, height, pixels->format->format, pixels->pixels, pixels->pitch,
+                                SDL_PIXELFORMAT_RGBA32, colours.data(), width * 4),
+              0)
         << SDL_GetError();
-    for (Rgba& pixel : pixels) pixel.alpha = 255;
-    return pixels;
+    for (Rgba& colour : colours) colour.alpha = 255;
+    return colours;
+  }
+
+  // Paints all of the window's pixels red behind the window's back, so that a test sees what it draws next.
+  void paintRed() {
+    SDL_Surface* pixels = surface();
+    SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 255, 0, 0));
   }
 
   void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -157,7 +170,7 @@ TEST_F(WindowTest, FillsTheSpaceAroundTheFrameWithTheBorderColour) {
     window_->present(titleLikeScreen(), CursorShape::Hidden);
     int w = 0, h = 0;
     const std::vector<Rgba> pixels = shown(w, h);
-    const PixelBox box = frameBox(w, h);
+    const pc::Rect box = frameBox(w, h);
     // The text starts past the frame's band of 8 of its 736 x 416 pixels; a blank cell of row 12 shows paper.
     const int textLeft = box.x + (8 * box.width + 735) / 736;
     const int textTop = box.y + (8 * box.height + 415) / 416;
@@ -175,50 +188,146 @@ TEST_F(WindowTest, FillsTheSpaceAroundTheFrameWithTheBorderColour) {
   }
 }
 
-// A frame that did not change is neither uploaded nor presented again; an exposed window is.
-TEST_F(WindowTest, PresentsAgainOnlyWhatChangedOrWasExposed) {
-  open(736, 552);
-  const Screen screen = titleLikeScreen();
-  window_->present(screen, CursorShape::Hidden);
-  // Paint over what the window shows, behind the window's back.
-  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->windowId()));
-  SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
-  SDL_RenderClear(renderer);
+// The clock put at the start of a visible phase of the cursor, which ends at the time returned.
+double atCursorPhaseStart(ShiftedClock& clock) {
+  double visible = 100.0;
+  while (!pc::cursorVisible(visible)) visible = pc::nextBlinkChange(visible, false, true);
+  const double change = pc::nextBlinkChange(visible, false, true);
+  clock.startAt(change - pc::kCursorFramesPerPhase / pc::kVerticalFrequency + 0.001);
+  return change;
+}
+
+// What is drawn again: nothing for a screen that did not change; for a blink of the cursor, its cell
+// alone, at every size of the window; everything when the window was resized.
+TEST_F(WindowTest, DrawsAgainOnlyWhatChanged) {
   const Rgba red{255, 0, 0, 255};
-  int w = 0, h = 0;
-  ASSERT_EQ(shown(w, h)[0], red);
+  for (const auto& [width, height] : {std::pair{736, 552}, std::pair{2944, 2208}}) {
+    open(width, height);
+    Screen screen = titleLikeScreen();
+    screen.moveCursor(12, 40);
+    atCursorPhaseStart(clock_);
+    window_->present(screen, CursorShape::Normal);
+    paintRed();
+    // In the same phase of the cursor however long that took (a slow build, a busy machine).
+    atCursorPhaseStart(clock_);
+    window_->present(screen, CursorShape::Normal);
+    int w = 0, h = 0;
+    std::vector<Rgba> pixels = shown(w, h);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), red), static_cast<long>(pixels.size()))
+        << "an unchanged screen was drawn again at " << width << " x " << height;
 
-  window_->present(screen, CursorShape::Hidden);
-  EXPECT_EQ(shown(w, h)[0], red) << "an unchanged screen was presented again";
+    window_->waitUntil(atCursorPhaseStart(clock_) + 0.01, false);
+    pixels = shown(w, h);
+    // The cursor's cell, as the window shows it: 9 x 16 frame pixels at the window's scale, and the
+    // pixels its edges fall in.
+    const double scaleX = double(w) / Rasteriser::kWidth;
+    const double scaleY = double(h) / Rasteriser::kHeight;
+    const long cellArea = std::lround((9 * scaleX + 2) * (16 * scaleY + 2));
+    const long drawn = static_cast<long>(pixels.size()) - std::count(pixels.begin(), pixels.end(), red);
+    EXPECT_GT(drawn, 9 * 16 * scaleX * scaleY) << width << " x " << height;
+    EXPECT_LE(drawn, cellArea) << "the blink drew more than its cell at " << width << " x " << height;
+    const int middle = (std::lround((8 + 39 * 9 + 4) * scaleX)) + w * std::lround((8 + 11 * 16 + 8) * scaleY);
+    EXPECT_EQ(pixels[middle], pc::vgaColour(1)) << "the cursor's cell was drawn in the wait";
+    window_.reset();
+  }
 
-  pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  open(736, 552);
+  window_->present(titleLikeScreen(), CursorShape::Hidden);
+  paintRed();
+  SDL_SetWindowSize(SDL_GetWindowFromID(window_->windowId()), 800, 600);
   window_->waitUntil(clock_.now() + 0.05, true);
-  EXPECT_EQ(shown(w, h)[0], pc::vgaColour(10)) << "the exposed window was not drawn again";
+  int w = 0, h = 0;
+  const std::vector<Rgba> pixels = shown(w, h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), red), 0) << "the resized window was not drawn whole";
+}
+
+// Every one-pixel stroke of the font keeps the same weight, its intensity summed across the pixels it
+// covers, wherever it falls, at the window's first size (the 416 rows of the frame on 552) and below it:
+// none is drawn thick and the next thin, and none is lost. White lines on black, in the middle column
+// of the picture for the horizontal ones (the box characters join from cell to cell) and in the middle
+// row for the vertical ones (two pixels wide).
+TEST_F(WindowTest, DrawsEveryStrokeWithTheSameWeight) {
+  struct Case {
+    std::uint8_t character;
+    int line;          // the stroke's scan line in the cell, or -1 for a vertical stroke
+    int column;        // the stroke's first column in the cell, for a vertical one
+    int width;         // its width in frame pixels
+    int windowWidth, windowHeight;
+  };
+  const Case cases[] = {
+      {0xC4, 7, 0, 1, 736, 552},  // ─ on every row
+      {0xCD, 5, 0, 1, 736, 552},  // the logo's double lines ═, the upper one
+      {0xCD, 7, 0, 1, 736, 552},  // and the lower one
+      {0xC4, 7, 0, 1, 600, 450},  // below the first size
+      {0xB3, -1, 3, 2, 600, 450}, // │ in every column
+  };
+  for (const Case& c : cases) {
+    open(c.windowWidth, c.windowHeight);
+    Screen screen;
+    screen.setColors(15, 0, 0);
+    screen.clear();
+    for (int row = 1; row <= kRows; ++row) {
+      screen.moveCursor(row, 1);
+      // The last cell of the bottom two rows is left alone: the line break after it would scroll.
+      screen.writeText(std::string(row >= kRows - 1 ? kColumns - 1 : kColumns, static_cast<char>(c.character)));
+    }
+    window_->present(screen, CursorShape::Hidden);
+    int w = 0, h = 0;
+    const std::vector<Rgba> pixels = shown(w, h);
+    const bool across = c.line >= 0;
+    const int length = across ? h : w;
+    const double scale = double(length) / (across ? Rasteriser::kHeight : Rasteriser::kWidth);
+    const double expected = 255.0 * c.width * scale;
+    const int count = across ? kRows : kColumns - 1;
+    for (int i = 0; i < count; ++i) {
+      const int from = across ? 8 + i * 16 + c.line : 8 + i * 9 + c.column;
+      // Every pixel of the picture that the stroke's frame pixels reach, and no other stroke's.
+      const int first = static_cast<int>(from * scale);
+      const int last = static_cast<int>(std::ceil((from + c.width) * scale));
+      double weight = 0;
+      for (int at = first; at < last && at < length; ++at)
+        weight += across ? pixels[static_cast<std::size_t>(at) * w + w / 2].red
+                         : pixels[static_cast<std::size_t>(h / 2) * w + at].red;
+      EXPECT_NEAR(weight, expected, 3.0) << std::hex << int{c.character} << std::dec << " stroke " << i << " at "
+                                         << c.windowWidth << " x " << c.windowHeight;
+    }
+    window_.reset();
+  }
 }
 
 // Blinking text shows and hides in the wait itself, at the text blink's phase change.
 TEST_F(WindowTest, RedrawsABlinkingCellInTheWait) {
   open(736, 552);
-  // Just before a phase change of the text blink: visible now, hidden 50 ms on.
-  double visible = 100.0;
-  while (!pc::textBlinkVisible(visible)) visible = pc::nextBlinkChange(visible, true, false);
-  const double change = pc::nextBlinkChange(visible, true, false);
-  clock_.startAt(change - 0.05);
-  ASSERT_TRUE(pc::textBlinkVisible(clock_.now()));
   Screen screen;
   screen.setColors(15 + 16, 0, 0);  // blinking white on black
   screen.clear();
   screen.moveCursor(1, 1);
   screen.writeText("\xDB");  // a full block: every pixel of the cell is foreground
-  window_->present(screen, CursorShape::Hidden);
-
   // The middle of the first cell in the window (one frame pixel is one window pixel wide, 552/416 high).
   const int x = 8 + 4;
   const int y = (8 + 8) * 552 / 416;
-  int w = 0, h = 0;
-  ASSERT_EQ(shown(w, h)[y * w + x], pc::vgaColour(15));
-  window_->waitUntil(change + 0.05, false);
-  EXPECT_EQ(shown(w, h)[y * w + x], pc::vgaColour(0)) << "the blinking cell was not hidden in the wait";
+  const double phase = pc::kTextBlinkFramesPerPhase / pc::kVerticalFrequency;
+  // A build under the sanitizers on a busy machine may take longer than the phase between two steps;
+  // such a try proves nothing, and the next one starts again just before a change.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    double visible = 100.0;
+    while (!pc::textBlinkVisible(visible)) visible = pc::nextBlinkChange(visible, true, false);
+    const double change = pc::nextBlinkChange(visible, true, false);
+    clock_.startAt(change - 0.05);  // visible now, hidden 50 ms on
+    window_->present(screen, CursorShape::Hidden);
+    int w = 0, h = 0;
+    const bool presentedVisible = clock_.now() < change;
+    const Rgba before = shown(w, h)[y * w + x];
+    window_->waitUntil(change + 0.05, false);
+    const bool endedHidden = clock_.now() < change + phase;
+    const Rgba after = shown(w, h)[y * w + x];
+    if (!presentedVisible || !endedHidden) continue;
+    EXPECT_EQ(before, pc::vgaColour(15));
+    EXPECT_EQ(after, pc::vgaColour(0)) << "the blinking cell was not hidden in the wait";
+    return;
+  }
+  FAIL() << "no try ran within one phase of the blink";
 }
 
 TEST_F(WindowTest, TurnsKeyAndTextEventsIntoTheGamesKeys) {

@@ -22,6 +22,14 @@ TEST(TerminalPalette, MapsPcColoursToTerminalColours) {
       {8, 0, 8, {7, 0, false}},      // dark grey would vanish into black
       {9, 1, 8, {7, 4, false}},      // light blue on blue
       {15, 7, 8, {0, 7, false}},     // bright white on white
+      // No colours: the attributes mark what the colours did.
+      {7, 0, 0, {7, 0, false, false, false}},  // plain text
+      {15, 0, 0, {7, 0, true, false, false}},  // a highlighted answer
+      {13, 0, 0, {7, 0, true, true, false}},   // a coloured message
+      {4, 0, 0, {7, 0, false, true, false}},   // a dark colour
+      {14, 1, 0, {7, 0, true, false, false}},  // yellow on blue, the title's colours: only bright
+      {0, 7, 0, {7, 0, false, false, true}},   // black on white
+      {1, 2, 0, {7, 0, false, false, true}},   // blue on green: dark on light
   };
   for (const PaletteCase& c : cases)
     EXPECT_EQ(terminalColors(c.foreground, c.background, c.colors), c.expected)

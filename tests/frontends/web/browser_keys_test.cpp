@@ -33,6 +33,8 @@ TEST(BrowserKeys, GiveThePcKeyOrTheTypedCharacter) {
       {"Space", " ", kNone, " "},
       {"Slash", "?", kShift, "?"},
       {"", "a", kNone, "a"},             // an on-screen keyboard may name no place
+      {"", "Backspace", kNone, keys::Backspace},  // nor for the keys of its own
+      {"", "Enter", kNone, keys::Enter},
       // The keys the game reads with the browser's own action prevented.
       {"F5", "F5", kNone, keys::function(5)},
       {"F1", "F1", kNone, keys::function(1)},
@@ -73,6 +75,8 @@ TEST(BrowserKeys, LeaveToTheBrowserWhatTheGameCannotRead) {
       {"ShiftLeft", "Shift", kShift},
       {"Digit1", "1", kCtrl},                 // Ctrl with a key that is no PC key types nothing
       {"Unidentified", "Unidentified", kNone},
+      {"", "Unidentified", kNone},            // Android's keyboards (key code 229): the text field brings it
+      {"", "Process", kNone},                 // an input method at work
   };
   for (const Case& c : cases) EXPECT_EQ(keyPressOf({c.code, c.key, c.modifiers}).kind, Kind::None) << c.code;
 }

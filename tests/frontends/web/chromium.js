@@ -1,4 +1,4 @@
-// Starts Debian's Chromium headless for the page's test and benchmark: a fresh profile each time, no
+// Starts Debian's Chromium headless for the page's tests and benchmarks: a fresh profile each time, no
 // network of its own, no sandbox when run as root (as CI is), which Chromium refuses otherwise.
 'use strict';
 
@@ -6,9 +6,12 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {puppeteerTab} = require('./browser_tab');
+
+const chromiumPath = () => process.env.HAULABY_CHROMIUM || '/usr/bin/chromium';
 
 async function launchChromium() {
-  const executablePath = process.env.HAULABY_CHROMIUM || '/usr/bin/chromium';
+  const executablePath = chromiumPath();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'haulaby-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
@@ -25,4 +28,28 @@ async function launchChromium() {
   };
 }
 
-module.exports = {launchChromium};
+// Chromium as the page scenario's engine (see engines.js).
+async function openChromium() {
+  const chromium = await launchChromium();
+  return {
+    name: 'Chromium',
+    pid: chromium.browser.process().pid,
+    // Headless Chromium itself sleeps while a page waits, so the browser's own wake-ups show the page's.
+    stillWhenIdle: true,
+    async newTab(width, height) {
+      const page = await chromium.browser.newPage();
+      await page.setViewport({width, height});
+      const tab = puppeteerTab(page);
+      // How long the page ran script over the next `seconds`.
+      tab.scriptSeconds = async (seconds) => {
+        const before = (await page.metrics()).ScriptDuration;
+        await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+        return (await page.metrics()).ScriptDuration - before;
+      };
+      return tab;
+    },
+    close: () => chromium.close(),
+  };
+}
+
+module.exports = {launchChromium, openChromium, chromiumPath};

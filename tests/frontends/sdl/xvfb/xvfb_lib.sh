@@ -21,6 +21,8 @@ GAME_PID=""
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  # A server stopped by a test would hold its end, and the wait, for ever.
+  [ -n "$SERVER_PID" ] && kill -CONT "$SERVER_PID" 2>/dev/null
   [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null && wait "$SERVER_PID" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -29,12 +31,15 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   [ -s "$WORK/err" ] && { echo "--- the game's standard error:"; cat "$WORK/err"; echo "---"; }
+  # A game that lost its display (status 1) is explained there.
+  [ -s "$WORK/xvfb.log" ] && { echo "--- the X server's log:"; cat "$WORK/xvfb.log"; echo "---"; }
   FAILURES=$((FAILURES + 1))
 }
 
-# A server of its own on a free display number, 1280 x 1024 as a small desktop; no window manager.
+# start_display [WIDTHxHEIGHT]: a server of its own on a free display number, 1280 x 1024 (a small
+# desktop) unless told otherwise; no window manager.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   SERVER_PID=$!
   local waited=0
   while [ ! -s "$WORK/display" ] && [ "$waited" -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The terminal on its own (a probe program on the game's console): the 16 colours, bright colours
 # as bold on an 8-colour terminal, lookalikes where the locale cannot show box characters, software
-# blinking that wakes the program only for the blink, and the terminal restored after a crash.
+# blinking that wakes the program only for the blink, the border colour all around the screen in a
+# large terminal, the terminal restored after a crash, and on a terminal without colours (vt100)
+# attributes that mark what the colours mark, and no padding of its strings left on the shell's screen.
 . "$(dirname "$0")/tmux_lib.sh"
 PROBE=$2
 
@@ -35,6 +37,24 @@ sleep 2
 after=$(wakeups "$pid")
 [ "$after" -eq "$before" ] || fail "woke $((after - before)) times in 2 s with nothing blinking"
 
+# At 120 x 40 every cell around the screen shows the border colour (red, 4), none of the screen does.
+t resize-window -t game -x 120 -y 40
+border=$(printf 'B%.0s' $(seq 120))
+for _ in $(seq 25); do  # until redrawn at the new size
+  marked 41 >"$WORK/backgrounds"
+  [ "$(head -1 "$WORK/backgrounds")" = "$border" ] && break
+  sleep 0.2
+done
+screen_row=$(printf 'B%.0s' $(seq 20))$(printf '.%.0s' $(seq 80))$(printf 'B%.0s' $(seq 20))
+[ "$(wc -l <"$WORK/backgrounds")" -eq 40 ] || fail "the capture has $(wc -l <"$WORK/backgrounds") rows, not 40"
+n=0
+while read -r cells; do
+  n=$((n + 1))
+  expected=$border
+  [ "$n" -gt 7 ] && [ "$n" -le 32 ] && expected=$screen_row
+  [ "$cells" = "$expected" ] || fail "row $n at 120 x 40 is not in the border colour around the screen: $cells"
+done <"$WORK/backgrounds"
+
 kill -SEGV "$pid"
 expect_status 139
 expect_sane_terminal
@@ -47,4 +67,16 @@ screen_colours | sed -n 2p | grep -qF $'\e[1m' || fail "no bold for bright colou
 [ "$(row 3)" = "+=++ | +=++" ] || fail "lookalikes: $(row 3)"
 keys C-c
 expect_status 130
+t kill-server
+
+# No colours (vt100): what the colours mark keeps a mark. The blinking limit blinks where the gauge
+# beside it does not; the keys of the answer are bold, the question is not.
+start 80 25 vt100 "$PROBE"
+wait_for "PROBE ONE" 10 || finish
+[ "$(marked_row 4 5)" = "$(printf '.%.0s' $(seq 23))BB" ] || fail "the blinking 40 alone does not blink: $(marked_row 4 5)"
+[ "$(marked_row 5 1)" = "........B....B" ] || fail "the keys of the answer are not bold: $(marked_row 5 1)"
+keys C-c
+expect_status 130
+wait_for SHELL-IS-BACK 2
+screen | grep -qF '$<' && fail "terminfo's padding is left on the shell's screen"
 finish

@@ -17,7 +17,7 @@ row 17 | grep -qF "║     Quennimore   ║" || fail "the credit box is not in p
 t resize-window -t game -x 100 -y 30
 sleep 0.5
 row 19 | grep -q "^          .*║     Quennimore   ║" || fail "not centred at 100 x 30: $(row 19)"
-screen_colours | sed -n 2p | grep -qF $'\e[102m' || fail "no frame in the border colour at 100 x 30"
+[ "$(marked_row 2 102)" = "$(printf 'B%.0s' $(seq 100))" ] || fail "no border colour around the screen at 100 x 30"
 
 t resize-window -t game -x 60 -y 15
 wait_for "60 x 15" 5

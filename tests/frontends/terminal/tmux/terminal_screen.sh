@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The game at 100 x 30: centred with a frame in the border colour, the terminal screen, a line
+# The game at 100 x 30: centred, the border colour around it, the terminal screen, a line
 # edited with arrows, Ins and Esc at the pounds prompt, a long paste answered at once, no wake-ups
-# while the speed prompt waits, the bytes one driving leg costs, and SIGTERM ending the game with the
-# terminal restored.
+# while the speed prompt waits, standard error kept off the screen, the bytes one driving leg costs,
+# and SIGTERM ending the game with the terminal restored.
 . "$(dirname "$0")/tmux_lib.sh"
 GAME=$1
 # The 80 x 25 screen sits 10 columns and 2 rows in.
@@ -10,8 +10,9 @@ pad=$(printf '%10s' '')
 
 start 100 30 tmux-256color "$GAME"
 wait_for "Press SPACE BAR to go on..." 90 || finish
-# The frame (border 10, light green) is the row above the screen, one column wider on each side.
-screen_colours | sed -n 2p | grep -qF $'\e[102m' || fail "no light green frame above the screen"
+# The border colour (10, light green) fills the rows above the screen.
+whole_row=$(printf 'B%.0s' $(seq 100))
+[ "$(marked_row 2 102)" = "$whole_row" ] || fail "no light green border above the screen"
 keys Space
 wait_for "Do You Need Instructions?" 10 || finish
 keys n Enter
@@ -19,7 +20,7 @@ wait_for "Which type of cargo do you want (1, 2, or 3)?" 5 || finish
 [ "$(row 5)" = "${pad}You are at the Los Angeles trucking terminal." ] || fail "row 3 of the game: $(row 5)"
 row 3 | grep -q "^${pad} *Day: Monday  *Time:  8 AM$" || fail "clock line: $(row 3)"
 # The border is green (2) now, at once.
-screen_colours | sed -n 2p | grep -qF $'\e[42m' || fail "the frame did not turn green"
+[ "$(marked_row 2 42)" = "$whole_row" ] || fail "the border did not turn green"
 
 keys 1
 wait_for "How many pounds will you carry (40,000 is the legal limit)?" 5 || finish
@@ -52,6 +53,13 @@ before=$(wakeups "$pid")
 sleep 3
 after=$(wakeups "$pid")
 [ "$after" -eq "$before" ] || fail "the game woke $((after - before)) times while waiting for the speed"
+
+# What reaches the game's standard error mid-game (as from a sound library's thread) goes to the
+# log the README names, not over the game's screen.
+echo "A SOUND LIBRARY COMPLAINS" >"/proc/$pid/fd/2"
+sleep 0.3
+screen | grep -qF "A SOUND LIBRARY COMPLAINS" && fail "a message to standard error reached the game's screen"
+grep -qxF "A SOUND LIBRARY COMPLAINS" "$WORK/state/haulaby/stderr.log" || fail "the message is not in the log"
 
 # One leg: the dashboard is cleared and drawn afresh, but only what changed is sent. A leg with an
 # event of the road (a flat tire, a blinking 40-MPH limit) shows more; such a leg is passed over.

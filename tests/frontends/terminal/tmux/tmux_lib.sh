@@ -31,13 +31,14 @@ t() { tmux -L "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 
 # start COLUMNS ROWS TERM COMMAND: runs COMMAND in a shell in a fresh session of that size. The
 # shell prints a marker first, records the exit status and `stty -a` afterwards, and stays.
-# Sound is kept off (no device is asked for), so tests are silent and the game runs on one thread.
+# Sound is kept off (no device is asked for), so tests are silent and the game runs on one thread;
+# what the game keeps (its log of standard error) is kept in the test's own folder.
 start() {
   local columns=$1 rows=$2 term=$3 command=$4
   rm -f "$WORK/status" "$WORK/stty"
   cat >"$WORK/run.sh" <<SCRIPT
 echo SHELL-WAS-HERE
-TERM=$term SDL_AUDIODRIVER=haulaby-test-none $command
+TERM=$term SDL_AUDIODRIVER=haulaby-test-none XDG_STATE_HOME=$WORK/state $command
 echo "status=\$?" >"$WORK/status"
 stty -a >"$WORK/stty"
 echo SHELL-IS-BACK
@@ -103,6 +104,45 @@ wait_gone() {
     fi
   done
 }
+
+# marked SGR: the pane's cells row by row, "B" where a cell has the SGR attribute (1 bold, 4
+# underline, 5 blink, 7 reverse) or background colour (40..47, 100..107) and "." elsewhere.
+# capture-pane -e gives only the changes of attributes, carried on from row to row, and -N keeps
+# the blanks at the end of each row.
+marked() {
+  t capture-pane -p -e -N -t game | LC_ALL=C awk -v want="$1" '
+    BEGIN { esc = sprintf("%c", 27) }
+    function reset() { bg = ""; split("", on) }
+    {
+      out = ""
+      for (i = 1; i <= length($0); i++) {
+        c = substr($0, i, 1)
+        if (c == esc) {
+          end = index(substr($0, i), "m")
+          n = split(substr($0, i + 2, end - 3), p, ";")
+          if (n == 0) reset()
+          for (k = 1; k <= n; k++) {
+            code = p[k] + 0
+            if (code == 0) reset()
+            else if (code == 49) bg = ""
+            else if (code == 48) { bg = "48;5;" p[k + 2]; k += 2 }
+            else if (code == 38) k += 2
+            else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) bg = code
+            else if (code == 22) { delete on[1]; delete on[2] }
+            else if (code >= 23 && code <= 29) delete on[code - 20]
+            else if (code >= 1 && code <= 9) on[code] = 1
+          }
+          i += end - 1
+        } else if (c < "\200" || c > "\277") {  # a UTF-8 character counts once, by its first byte
+          out = out ((bg == want || want in on) ? "B" : ".")
+        }
+      }
+      print out
+    }'
+}
+
+# marked_row N SGR: row N of `marked SGR`, without the unmarked cells at its end
+marked_row() { marked "$2" | sed -n "${1}p" | sed 's/\.*$//'; }
 
 keys() { t send-keys -t game "$@"; }
 
