@@ -65,8 +65,8 @@ void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
   if (wakeOnKey) {
     if (!keyboard_.empty()) return;
     // While the player is idle the game finds no key: a wait with a deadline runs to it, one without
-    // ends at once, so that the game reads again. When nothing but idle reads is left to come, they
-    // could only find nothing and then end the run, however many they are: the run ends now.
+    // ends at once, so that the game reads again. In a replay, when nothing but idle reads is left to
+    // come, they could only find nothing and then end the run, however many they are: it ends now.
     if (lastReadFoundNothing_ || idleAhead()) {
       if (endWhenOnlyIdleIsLeft_ && onlyIdleLeft()) throw ForcedEnd(std::string(kOutOfKeys));
       if (std::isfinite(deadline)) clock_.advanceTo(deadline);
