@@ -6,11 +6,12 @@
 #
 #   bench/replay_web_bench.sh [runs]
 #
-# In the program: replay_timing plays each script `runs` times (21 by default) in one process as
-# haulaby-replay does (checked, played, the transcript written to /dev/null) and gives the first play,
-# which is what a run of the runner costs besides its start-up, and the fastest later one. Whole runs:
-# haulaby-replay itself, the fastest of `runs` runs, and its start-up, a run that it refuses at once
-# (a script of one unknown directive).
+# In the program: replay_timing plays each script 10 times in one process as haulaby-replay does
+# (checked, played, the transcript written to /dev/null) and gives the first play, which is what a run
+# of the runner costs besides its start-up, and the fastest later one; of `runs` (21 by default) such
+# processes the fastest of each counts, the ones least disturbed by whatever else the machine does.
+# Whole runs: haulaby-replay itself, the fastest of `runs` runs, and its start-up, a run that it
+# refuses at once (a script of one unknown directive).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-21}
@@ -31,15 +32,21 @@ trap 'rm -rf "$work"' EXIT
 echo "kee n" >"$work/refused.script"
 long=$root/bench/long_game.script
 
-# In the program: "name first fastest-later" a script, then the sums of the end-to-end scripts.
+# In the program: "name first later" for the long game and for the end-to-end scripts summed, each
+# the fastest of `runs` processes.
 timings() {
-  "$@" "$runs" "$long" "$root"/tests/scripts/*.script |
-    awk '$1 == "long_game.script" { print "long_game", $2, $3; next } { first += $2; later += $3; n++ }
-         END { print "tests/scripts(" n ",summed)", first, later }'
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    "$@" 10 "$long" "$root"/tests/scripts/*.script |
+      awk '$1 == "long_game.script" { print "long_game", $2, $3; next } { first += $2; later += $3; n++ }
+           END { print "tests/scripts(" n ",summed)", first, later }'
+    i=$((i + 1))
+  done | awk '!($1 in first) || $2 < first[$1] { first[$1] = $2 } !($1 in later) || $3 < later[$1] { later[$1] = $3 }
+              END { for (name in first) print name, first[name], later[name] }' | sort
 }
 timings "$root/build/bench/replay_timing" >"$work/native"
 timings node "$root/build-web/replay-timing.js" >"$work/web"
-echo "In the program, in ms (first play; fastest of the $((runs - 1)) after it):"
+echo "In the program, in ms (first play; fastest of the 9 after it; the fastest of $runs processes each):"
 printf '%-26s %12s %12s %6s %12s %12s %6s\n' script "native first" "node first" ratio "native later" "node later" ratio
 join "$work/native" "$work/web" | awk '{ printf "%-26s %12.1f %12.1f %6.1f %12.1f %12.1f %6.1f\n", $1, $2, $4, $4 / $2, $3, $5, $5 / $3 }'
 
