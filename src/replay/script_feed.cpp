@@ -15,14 +15,14 @@ ScriptStream::ScriptStream(ScriptReader& reader) : reader_(reader) {
   readUpToKeys(opening_);
 }
 
-bool ScriptStream::readUpToKeys(ScriptEffects& effects) {
+void ScriptStream::readUpToKeys(ScriptEffects& effects) {
   current_.reset();
   keys_.reset();
   nextOfCurrent_.reset();
   for (;;) {
     auto read = reader_.next();
     if (auto* error = std::get_if<ScriptError>(&read)) throw UnusableScript(std::move(*error));
-    if (std::holds_alternative<ScriptReader::End>(read)) return false;
+    if (std::holds_alternative<ScriptReader::End>(read)) return;
     Directive& directive = std::get<Directive>(read);
     switch (directive.kind) {
       case Directive::Kind::Clock: startOfDay_ = directive.startOfDay; break;
@@ -30,7 +30,7 @@ bool ScriptStream::readUpToKeys(ScriptEffects& effects) {
         effects.randomValues.insert(effects.randomValues.end(), directive.values.begin(), directive.values.end());
         break;
       case Directive::Kind::Strict: effects.strict = true; break;
-      case Directive::Kind::Idle: current_ = std::move(directive); return true;
+      case Directive::Kind::Idle: current_ = std::move(directive); return;
       case Directive::Kind::Keys: {
         if (directive.ahead) {
           typeAhead(directive, effects);
@@ -43,7 +43,7 @@ bool ScriptStream::readUpToKeys(ScriptEffects& effects) {
         // follows it still waits for the key before it.
         if (nextOfCurrent_) {
           firstOfCurrent_ = true;
-          return true;
+          return;
         }
         current_.reset();
         keys_.reset();

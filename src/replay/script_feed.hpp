@@ -51,9 +51,9 @@ class ScriptStream final : public ScriptFeed {
   std::optional<ScriptedKey> nextKey() override;
 
  private:
-  // Reads on to the next key directive that types a key (or idle), into current_; the effects met
-  // on the way go to `effects`. False at the end of the script.
-  bool readUpToKeys(ScriptEffects& effects);
+  // Reads on to the next key directive that types a key (or idle), into current_ (none at the end of
+  // the script); the effects met on the way go to `effects`.
+  void readUpToKeys(ScriptEffects& effects);
 
   ScriptReader& reader_;
   double startOfDay_ = 12 * 3600.0;
