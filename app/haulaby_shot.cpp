@@ -1,20 +1,22 @@
 // A picture of one moment of a game: plays a replay script on the virtual machine and writes one of
 // its transcript's screens as the PC's VGA text mode shows it, as a PNG.
+#include <getopt.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <csetjmp>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "cli/refused_option.hpp"
 #include "console/screen.hpp"
 #include "flow/play_game.hpp"
 #include "frontends/text_mode/frame_geometry.hpp"
@@ -23,7 +25,10 @@
 #include "pc/pixel_layout.hpp"
 #include "pc/rasteriser.hpp"
 #include "pc/vga_palette.hpp"
-#include "replay/script.hpp"
+#include "replay/script_feed.hpp"
+#include "replay/script_file.hpp"
+#include "replay/script_reader.hpp"
+#include "replay/shown_text.hpp"
 #include "replay/virtual_machine.hpp"
 
 namespace {
@@ -32,7 +37,17 @@ constexpr int kWritten = 0;
 constexpr int kWriteFailed = 1;
 constexpr int kUnusable = 2;
 
-constexpr const char* kUsage = "haulaby-shot: usage: haulaby-shot SCRIPT OUT.png [--screen N] [--icon SIZE]\n";
+constexpr const char* kUsage = "Usage: haulaby-shot SCRIPT OUT.png [--screen N] [--icon SIZE]\n";
+constexpr const char* kHelp =
+    "Usage: haulaby-shot SCRIPT OUT.png [--screen N] [--icon SIZE]\n"
+    "Play a haulaby script as haulaby-replay does and draw one screen of its transcript as the PC's\n"
+    "text mode showed it, into a PNG picture.\n"
+    "\n"
+    "  SCRIPT       the script; standard input when it is -\n"
+    "  --screen N   screen N of the transcript instead of the last one\n"
+    "  --icon SIZE  a square icon of SIZE x SIZE pixels (up to 1024): the title's first letter\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n";
 
 // The largest icon drawn: desktops ask for 512 x 512 at most.
 constexpr int kLargestIcon = 1024;
@@ -42,6 +57,8 @@ struct Arguments {
   std::string output;
   std::optional<int> screen;  // none: the last one
   std::optional<int> icon;    // the side of a square icon instead of the whole screen
+  bool help = false;
+  bool version = false;
 };
 
 std::optional<int> positiveNumber(std::string_view text) {
@@ -51,34 +68,44 @@ std::optional<int> positiveNumber(std::string_view text) {
   return value;
 }
 
-std::optional<Arguments> readArguments(int argc, char** argv) {
+// Values past any character, so that no short option can be mistaken for a long one.
+enum Option : int { kScreenOption = 256, kIconOption, kHelpOption, kVersionOption };
+
+constexpr option kOptions[] = {
+    {"screen", required_argument, nullptr, kScreenOption}, {"icon", required_argument, nullptr, kIconOption},
+    {"help", no_argument, nullptr, kHelpOption},           {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The arguments, or why they are refused.
+std::variant<Arguments, std::string> readArguments(int argc, char** argv) {
   Arguments arguments;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--screen") {
-      if (i + 1 >= argc || arguments.screen) return std::nullopt;
-      arguments.screen = positiveNumber(argv[++i]);
-      if (!arguments.screen) return std::nullopt;
-    } else if (argument == "--icon") {
-      if (i + 1 >= argc || arguments.icon) return std::nullopt;
-      arguments.icon = positiveNumber(argv[++i]);
-      if (!arguments.icon || *arguments.icon > kLargestIcon) return std::nullopt;
-    } else {
-      positional.emplace_back(argument);
+  opterr = 0;  // its own messages off: the refusal says what was wrong, with the usage
+  for (int got; (got = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
+    switch (got) {
+      case kScreenOption:
+        if (arguments.screen) return std::string("--screen is given twice");
+        arguments.screen = positiveNumber(optarg);
+        if (!arguments.screen) return "--screen needs a whole number from 1 up, not '" + std::string(optarg) + "'";
+        break;
+      case kIconOption:
+        if (arguments.icon) return std::string("--icon is given twice");
+        arguments.icon = positiveNumber(optarg);
+        if (!arguments.icon || *arguments.icon > kLargestIcon)
+          return "--icon needs a size from 1 to " + std::to_string(kLargestIcon) + ", not '" + std::string(optarg) + "'";
+        break;
+      case kHelpOption: arguments.help = true; break;
+      case kVersionOption: arguments.version = true; break;
+      case ':': return std::string(argv[optind - 1]) + " needs a value";
+      default: return haulaby::refusedOption(argv, kOptions);
     }
   }
-  if (positional.size() != 2) return std::nullopt;
-  arguments.script = positional[0];
-  arguments.output = positional[1];
+  if (arguments.help || arguments.version) return arguments;
+  if (argc - optind < 2) return std::string(argc == optind ? "a script and a picture to write are needed" : "a picture to write is needed");
+  arguments.script = argv[optind++];
+  arguments.output = argv[optind++];
+  if (optind < argc) return "unexpected argument '" + std::string(argv[optind]) + "'";
   return arguments;
-}
-
-bool readAll(std::istream& in, std::string& text) {
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
 }
 
 struct PngError {
@@ -149,6 +176,13 @@ std::string writePng(const std::string& path, PngPicture picture) {
   std::vector<png_bytep> rowPointers;
   for (auto& row : picture.rows) rowPointers.push_back(row.data());
 
+  // A failed picture is removed only when this run made the file: what was there before (a device
+  // such as /dev/full, a file the user points at) stays.
+  struct stat before {};
+  const bool created = ::stat(path.c_str(), &before) != 0;
+  const auto removeMade = [&] {
+    if (created) std::remove(path.c_str());
+  };
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return "cannot create '" + path + "'";
   PngError error;
@@ -157,7 +191,7 @@ std::string writePng(const std::string& path, PngPicture picture) {
   if (png == nullptr || info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
     std::fclose(file);
-    std::remove(path.c_str());
+    removeMade();
     return "out of memory";
   }
   // libpng reports errors by a long jump here; nothing with a destructor is created between the
@@ -165,7 +199,7 @@ std::string writePng(const std::string& path, PngPicture picture) {
   if (setjmp(error.jump) != 0) {
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
-    std::remove(path.c_str());
+    removeMade();
     return "cannot write '" + path + "': " + error.message;
   }
   png_init_io(png, file);
@@ -178,7 +212,7 @@ std::string writePng(const std::string& path, PngPicture picture) {
   png_destroy_write_struct(&png, &info);
   const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
   if (std::fclose(file) != 0 || !flushed) {
-    std::remove(path.c_str());
+    removeMade();
     return "cannot write '" + path + "'";
   }
   return {};
@@ -187,30 +221,23 @@ std::string writePng(const std::string& path, PngPicture picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Arguments> arguments = readArguments(argc, argv);
-  if (!arguments) {
-    std::cerr << kUsage;
+  const auto read = readArguments(argc, argv);
+  if (const auto* refusal = std::get_if<std::string>(&read)) {
+    std::cerr << "haulaby-shot: " << haulaby::shownText(*refusal) << '\n' << kUsage << "Try 'haulaby-shot --help' for more.\n";
     return kUnusable;
+  }
+  const Arguments* arguments = &std::get<Arguments>(read);
+  if (arguments->help || arguments->version) {
+    std::cout << (arguments->help ? kHelp : "haulaby-shot " HAULABY_VERSION "\n") << std::flush;
+    return std::cout ? kWritten : kWriteFailed;
   }
 
-  std::string text;
-  if (arguments->script == "-") {
-    if (!readAll(std::cin, text)) {
-      std::cerr << "haulaby-shot: cannot read the script from standard input\n";
-      return kUnusable;
-    }
-  } else {
-    std::ifstream file(arguments->script, std::ios::binary);
-    if (!file || !readAll(file, text)) {
-      std::cerr << "haulaby-shot: cannot read '" << arguments->script << "'\n";
-      return kUnusable;
-    }
-  }
-  auto reading = haulaby::readScript(text);
-  if (const auto* error = std::get_if<haulaby::ScriptError>(&reading)) {
-    std::cerr << "haulaby-shot: line " << error->line << ": " << error->message << '\n';
+  auto opened = haulaby::ScriptFile::open(arguments->script);
+  if (const auto* error = std::get_if<haulaby::ScriptFileError>(&opened)) {
+    std::cerr << "haulaby-shot: " << haulaby::shownText(error->message) << '\n';
     return kUnusable;
   }
+  haulaby::ScriptReader reader(std::get<std::unique_ptr<haulaby::ScriptFile>>(opened)->play());
 
   // The transcript itself is not wanted, only the screen it writes as number N (or the last).
   haulaby::ScreenPicture shown;
@@ -218,7 +245,8 @@ int main(int argc, char** argv) {
   int screens = 0;
   std::ostream nowhere(nullptr);
   try {
-    haulaby::playScript(std::get<haulaby::Script>(reading), nowhere, haulaby::playGame,
+    haulaby::ScriptStream stream(reader);
+    haulaby::playScript(stream, nowhere, haulaby::playGame,
                         [&](int number, const haulaby::Screen& screen, haulaby::CursorShape cursor) {
                           screens = number;
                           if (arguments->screen && *arguments->screen != number) return;
@@ -226,7 +254,7 @@ int main(int argc, char** argv) {
                           found = true;
                         });
   } catch (const std::exception& fault) {
-    std::cerr << "haulaby-shot: internal fault: " << fault.what() << '\n';
+    std::cerr << "haulaby-shot: internal fault: " << haulaby::shownText(fault.what()) << '\n';
     return kWriteFailed;
   }
   if (!found) {
@@ -238,7 +266,7 @@ int main(int argc, char** argv) {
   PngPicture picture = screenPicture(shown);
   if (arguments->icon) picture = titleIcon(shown.frame(), *arguments->icon);
   if (const std::string failure = writePng(arguments->output, std::move(picture)); !failure.empty()) {
-    std::cerr << "haulaby-shot: " << failure << '\n';
+    std::cerr << "haulaby-shot: " << haulaby::shownText(failure) << '\n';
     return kWriteFailed;
   }
   return kWritten;

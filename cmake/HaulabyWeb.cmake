@@ -1,9 +1,22 @@
 # What the web build (emscripten; preset `web`) needs beyond the native one.
 
-# ForcedEnd, and the replay runner's end of a script, unwind as C++ exceptions, which emscripten
-# leaves out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The programs for node (the replay runner and its timing benchmark) are built unlike the page: a
+# target with the property HAULABY_FOR_NODE set is compiled and linked so, the others as the page.
+# - ForcedEnd, and the replay runner's end of a script, unwind as C++ exceptions, which emscripten
+#   leaves out unless asked, and its two kinds do not mix in one program. The page takes emscripten's
+#   JavaScript exceptions, because Asyncify, which its waits need, cannot carry WebAssembly's own
+#   (emscripten 3.1.6 breaks on them). The node programs need no Asyncify and take WebAssembly's,
+#   which make a replay twice as fast.
+# - The page is optimised for size. The node programs keep to V8's baseline compiler (see
+#   app/haulaby_replay_prelude.js), which inlines nothing itself: -O3 and WebAssembly's own memory.copy
+#   (bulk memory) make a replay twice as fast under it as -Os. emcc keeps to size once it has seen -Os
+#   anywhere among its options, so the build type's -Os is given to the other targets alone.
+string(REPLACE "-Os" "" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
+set(node "$<BOOL:$<TARGET_PROPERTY:HAULABY_FOR_NODE>>")
+set(web_build_options "$<IF:${node},-fwasm-exceptions,-fexceptions>" "$<${node}:-O3>" "$<${node}:-mbulk-memory>"
+    "$<$<AND:$<NOT:${node}>,$<CONFIG:MinSizeRel>>:-Os>")
+add_compile_options(${web_build_options})
+add_link_options(${web_build_options})
 
 # emcc's JavaScript optimiser, run at every link, loads the `acorn` module. Debian ships it apart from
 # node's own modules, so a node from elsewhere finds it only through NODE_PATH; the link sets it itself.

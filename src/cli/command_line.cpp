@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cli/refused_option.hpp"
+
 namespace haulaby {
 
 namespace {
@@ -64,14 +66,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
       case kHelp: line.help = true; break;
       case kVersion: line.version = true; break;
       case ':': return UsageError{std::string("--") + nameOf(optopt) + " needs a file name"};
-      default: {
-        // A long option given a value it does not take names the option; anything else is unknown.
-        const std::string word = argv[optind - 1];
-        if (optopt >= kTerminal && word.starts_with("--"))
-          return UsageError{std::string("--") + nameOf(optopt) + " takes no value"};
-        if (optopt > 0 && optopt < 256) return UsageError{std::string("unknown option '-") + char(optopt) + "'"};
-        return UsageError{"unknown option '" + word + "'"};
-      }
+      default: return UsageError{refusedOption(argv.data(), kOptions)};
     }
   }
   if (optind < argc) return UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};

@@ -1,5 +1,6 @@
 #include "console/cp437.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace haulaby {
@@ -61,10 +62,23 @@ char32_t cp437ToUnicode(std::uint8_t byte) { return kGlyphs[byte]; }
 std::uint8_t unicodeToCp437(char32_t character) {
   // Plain ASCII first, so that a blank is 0x20 and not the 0x00 that also shows as one.
   if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
-  for (int byte = 1; byte < 256; ++byte) {
-    if (kGlyphs[byte] == character) return static_cast<std::uint8_t>(byte);
-  }
-  return '?';
+  // The bytes 1..255 by their characters, sorted once: the title converts hundreds of box characters
+  // each time it is drawn, and a search through the table for each was a tenth of a short replay
+  // under node.
+  struct Entry {
+    char32_t character;
+    std::uint8_t byte;
+  };
+  static const std::array<Entry, 255> kByCharacter = [] {
+    std::array<Entry, 255> entries{};
+    for (int byte = 1; byte < 256; ++byte) entries[byte - 1] = {kGlyphs[byte], static_cast<std::uint8_t>(byte)};
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.character < b.character || (a.character == b.character && a.byte < b.byte); });
+    return entries;
+  }();
+  const auto found = std::lower_bound(kByCharacter.begin(), kByCharacter.end(), character,
+                                      [](const Entry& entry, char32_t wanted) { return entry.character < wanted; });
+  return found != kByCharacter.end() && found->character == character ? found->byte : '?';
 }
 
 std::string cp437ToUtf8(std::string_view bytes) {

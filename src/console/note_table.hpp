@@ -7,7 +7,7 @@ namespace haulaby {
 
 using NoteTable = std::array<std::int16_t, 89>;
 
-// noteFrequency(0..6) = 32767 (the rest, and notes below 37 Hz); note k = 36.8 x 2^((k - 6)/12),
+// noteFrequency(0..6) = kRestFrequency (the rest, and notes below 37 Hz); note k = 36.8 x 2^((k - 6)/12),
 // computed in single precision and rounded to nearest.
 NoteTable buildNoteTable();
 

@@ -31,6 +31,8 @@ class Screen {
   Screen();
 
   const Cell& cell(int row, int column) const;
+  // The 80 cells of a row (1..25), for whoever reads the whole screen.
+  const std::array<Cell, kColumns>& cells(int row) const { return cells_[static_cast<std::size_t>(row - 1)]; }
   int cursorRow() const { return cursorRow_; }
   int cursorColumn() const { return cursorColumn_; }
   int textColor() const { return textColor_; }

@@ -10,9 +10,6 @@
 
 namespace haulaby {
 
-// Seconds in one clock tick of the PC timer.
-inline constexpr double kTickSeconds = 1.0 / 18.2;
-
 // The PC speaker: a queue of tones on its own timeline, in foreground or background mode. The
 // timeline is kept on the steady clock, so the game waits exactly as long with a sound card, without
 // one, and on a virtual clock; the audio output only renders what it is handed.

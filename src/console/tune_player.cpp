@@ -15,7 +15,7 @@ constexpr std::size_t kReplayedRows = 22;
 int nearest(float value) { return static_cast<int>(std::lround(value)); }
 
 void playSecondsRow(Speaker& speaker, float frequency, float seconds) {
-  speaker.playTone(nearest(frequency), seconds * 18.2f);
+  speaker.playTone(nearest(frequency), seconds * static_cast<float>(kTicksPerSecond));
 }
 
 void playTitleTune1(Speaker& speaker) {

@@ -10,7 +10,7 @@ struct TuneRow {
   float second;
 };
 
-// Title tune 1: frequency in Hz (32767 a rest) and length in seconds; row 23 (index 22) is the replay
+// Title tune 1: frequency in Hz (kRestFrequency a rest) and length in seconds; row 23 (index 22) is the replay
 // mark (0, 0), the last row (0, 200) ends the tune.
 extern const std::array<TuneRow, 95> kTitleTune1;
 // Title tunes 2 and 3: note number (0 a rest) and length in ticks; the last row (-1, -1) ends the tune.

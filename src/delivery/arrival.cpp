@@ -27,13 +27,13 @@ void flashBanner(Console& c) {
 }
 
 // Hours since the last 8 AM on the trip's clock (10 is 6 PM, 21 is 5 AM).
-int hourOfDay(std::int16_t hoursElapsed) { return hoursElapsed - 24 * (hoursElapsed / 24); }
+int hoursSinceEightAm(std::int16_t hoursElapsed) { return hoursElapsed - 24 * (hoursElapsed / 24); }
 
 // From 6 PM to 5 AM the load waits for 8 AM of the next morning.
 void keepWarehouseHours(Game& game) {
   Console& c = game.console;
   GameState& s = game.state;
-  const int hour = hourOfDay(s.hoursElapsed);
+  const int hour = hoursSinceEightAm(s.hoursElapsed);
   if (hour < 10 || hour > 21) return;
   c.setColors(14);
   c.printLine({"The warehouse is closed for the night.  Come back tomorrow."});
@@ -48,7 +48,7 @@ void payForOranges(Game& game, std::int16_t days) {
   Console& c = game.console;
   GameState& s = game.state;
   // Oranges on the road beyond four days rot a little more at the dock; the draw is made on every trip.
-  const int extraDamage = (days - 4) * static_cast<int>(3 * game.r());
+  const int extraDamage = (days - 4) * static_cast<int>(3 * game.nextDraw());
   if (extraDamage > 0) addToInt16(s.cargoDamage, extraDamage);
 
   c.setColors(11);

@@ -1,5 +1,7 @@
 #include "flow/farewell.hpp"
 
+#include "flow/header.hpp"
+
 namespace haulaby {
 
 FarewellChoice showFarewell(Game& game) {
@@ -8,8 +10,7 @@ FarewellChoice showFarewell(Game& game) {
   c.clearScreen();
   c.setColors(14, 1, 4);
   c.clearScreen();
-  c.printLine({tab(36), "Haulaby", tab(65), "Version 4.0"});
-  c.printLine({tab(33), "By: QUENNIMORE"});
+  printHeader(c, {.nameColumn = 36, .authorColumn = 33, .withVersion = true});
   c.printLine();
   c.printOn({"     Well, you seem to have a small talent at driving a "});
   c.setColors(11);

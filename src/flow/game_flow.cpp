@@ -10,7 +10,7 @@
 #include "road/crash.hpp"
 #include "road/drive_trip.hpp"
 #include "trip/departure.hpp"
-#include "trip/terminal.hpp"
+#include "trip/trucking_terminal.hpp"
 
 namespace haulaby {
 namespace {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/header.hpp"
 #include "flow/title.hpp"
 
 namespace haulaby {
@@ -126,15 +127,10 @@ const std::array<Page, 9>& pages() {
   return kPages;
 }
 
-void writeTitleLines(Console& c, int authorColumn) {
-  c.printLine({tab(37), "Haulaby"});
-  c.printLine({tab(authorColumn), "By: QUENNIMORE"});
-}
-
 void showPage(Game& game, const Page& page, int authorColumn) {
   Console& c = game.console;
   c.clearScreen();
-  writeTitleLines(c, authorColumn);
+  printHeader(c, {.nameColumn = 37, .authorColumn = authorColumn, .withVersion = false});
   c.printLine();
   c.printLine({page.heading});
   c.printLine();
@@ -153,7 +149,7 @@ void showPage(Game& game, const Page& page, int authorColumn) {
 void showClosingScreen(Game& game, int column, std::string_view text) {
   Console& c = game.console;
   c.clearScreen();
-  writeTitleLines(c, 33);
+  printHeader(c, {.nameColumn = 37, .authorColumn = 33, .withVersion = false});
   c.moveCursor(12, column);
   c.printLine({text});
   pause(game, 6);

@@ -8,6 +8,7 @@
 #include "console/int16.hpp"
 #include "console/note_table.hpp"
 #include "console/tune_player.hpp"
+#include "flow/header.hpp"
 
 namespace haulaby {
 namespace {
@@ -86,8 +87,8 @@ void playTheTune(Game& game) {
   GameState& s = game.state;
   Console& c = game.console;
   do {
-    s.titleTuneChoice = static_cast<float>(static_cast<int>(3 * game.r()) + 1);
-    s.titleDelayDraw = static_cast<std::int16_t>(static_cast<int>(10 * game.r()) + 30);
+    s.titleTuneChoice = static_cast<float>(static_cast<int>(3 * game.nextDraw()) + 1);
+    s.titleDelayDraw = static_cast<std::int16_t>(static_cast<int>(10 * game.nextDraw()) + 30);
   } while (s.titleDelayDraw != 32);
 
   if (s.titleTuneChoice == 1) {
@@ -101,7 +102,7 @@ void playTheTune(Game& game) {
   s.noteFrequency = buildNoteTable();
   c.moveCursor(19, 36);
   c.printOn({std::string(12, ' ')});
-  s.randomDraw = static_cast<float>(static_cast<int>(2 * game.r()) + 1);
+  s.randomDraw = static_cast<float>(static_cast<int>(2 * game.nextDraw()) + 1);
   playTitleTune(c.speaker(), s.randomDraw == 1 ? 2 : 3, s.noteFrequency);
 }
 
@@ -119,7 +120,7 @@ void waitForSpaceBar(Game& game) {
   for (;;) {
     c.moveCursor(19, 38);
     c.discardTypeAhead();
-    s.seedCandidate = static_cast<std::int16_t>(static_cast<int>(10000 * game.r()) + 1);
+    s.seedCandidate = static_cast<std::int16_t>(static_cast<int>(10000 * game.nextDraw()) + 1);
     c.printLine({s.seedCandidate});
     s.keyPressed = c.pollKeyWithin(kFlickerSeconds, " ");
     if (s.keyPressed == " ") {
@@ -150,8 +151,7 @@ void showQuestionHeader(Game& game) {
   c.clearScreen();
   addToInt16(s.instructionsAsked, 1);
   s.againSuffix = s.instructionsAsked > 1 ? " AGAIN" : "";
-  c.printLine({tab(37), "Haulaby", tab(65), "Version 4.0"});
-  c.printLine({tab(32), "By: QUENNIMORE"});
+  printHeader(c, {.nameColumn = 37, .authorColumn = 32, .withVersion = true});
 }
 
 }  // namespace haulaby

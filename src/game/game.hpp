@@ -19,8 +19,10 @@ struct Game {
   // and every trip initialisation, 0 only when the farewell ends the program.
   std::uint8_t restartMarker = 0;
 
-  // A fresh uniform random number r in [0, 1).
-  float r() { return random.next(); }
+  // The game's random draw r, uniform in [0, 1). Replays give the game its draws in the order it
+  // makes them, so every call is part of what a recorded game means: one more, one less or one
+  // moved, and every replay after that point plays another game.
+  float nextDraw() { return random.next(); }
 };
 
 }  // namespace haulaby

@@ -16,12 +16,13 @@ CatchUp::CatchUp(const Journal& journal, const Ports& machine, const WhereItStoo
       // Only haulaby's own writing puts every value just where the game drew it.
       writtenByHaulaby_(!journal.notes.writer.empty()),
       virtualClock_(journal.script.startOfDay),
-      journalKeys_(virtualClock_, journalValues_, journal.script.keys, this) {
-  journalKeys_.apply(journal.script.atStart);
+      journalScript_(journal.script),
+      journalKeys_(virtualClock_, this, &journalScript_) {
+  journalKeys_.apply(journalScript_.opening());
 }
 
 bool CatchUp::isLive() {
-  if (!handedOver_ && !difference_ && journalKeys_.scriptedLeft() == 0) handOver();
+  if (!handedOver_ && !difference_ && !journalKeys_.scriptedLeft()) handOver();
   return live_.has_value();
 }
 
@@ -64,6 +65,11 @@ void CatchUp::directiveBegins(std::string_view) {
     differ(journal_.notes.checks[directive].line, "the screen is not the one the journal saw");
 }
 
+void CatchUp::effectsBegin(const ScriptEffects& effects) {
+  journalValues_.append(effects.randomValues);
+  if (effects.strict) journalValues_.makeStrict();
+}
+
 void CatchUp::compareDraw(float value) {
   const std::size_t index = journalValues_.taken();
   if (journalValues_.waiting() == 0) {
@@ -79,7 +85,7 @@ void CatchUp::compareDraw(float value) {
 // Before a key is read, every value that the journal wrote before it must have been drawn.
 void CatchUp::checkAllDrawn() {
   if (!writtenByHaulaby_ || journalValues_.waiting() == 0) return;
-  if (journalKeys_.typedAhead() > 0 || journalKeys_.scriptedLeft() == 0 || journalKeys_.idleAhead()) return;
+  if (journalKeys_.typedAhead() > 0 || !journalKeys_.scriptedLeft() || journalKeys_.idleAhead()) return;
   differ(journal_.notes.valueLines[journalValues_.taken()], "the game draws fewer values than the journal holds");
 }
 

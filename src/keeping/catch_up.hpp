@@ -16,6 +16,7 @@
 #include "keeping/journal_difference.hpp"
 #include "keeping/journal_reading.hpp"
 #include "keeping/where_it_stood.hpp"
+#include "replay/script_feed.hpp"
 #include "replay/scripted_random.hpp"
 #include "replay/virtual_clock.hpp"
 #include "replay/virtual_keys.hpp"
@@ -40,7 +41,7 @@ inline constexpr std::string_view kJournalDiffers = "the journal does not play t
 // A draw or a check that does not hold during the catch-up stops the game with ForcedEnd
 // (kJournalDiffers) and keeps the difference; so does a journal written by haulaby in which the game
 // draws more or fewer values between two keys than the journal holds.
-class CatchUp final : private DirectiveListener {
+class CatchUp final : private ScriptListener {
  public:
   using HandOver = std::function<Ports()>;
 
@@ -134,6 +135,7 @@ class CatchUp final : private DirectiveListener {
   // The deadline of the steady time as the machine's clock reads it, never a moment early.
   double onMachineClock(double deadline) const;
   void directiveBegins(std::string_view directive) override;
+  void effectsBegin(const ScriptEffects& effects) override;
   void compareDraw(float value);
   void checkAllDrawn();
   [[noreturn]] void differ(int line, std::string what);
@@ -146,6 +148,7 @@ class CatchUp final : private DirectiveListener {
 
   VirtualClock virtualClock_;
   ScriptedRandom journalValues_;
+  HeldScript journalScript_;
   VirtualKeys journalKeys_;
   bool handedOver_ = false;
   std::optional<Ports> live_;

@@ -7,8 +7,6 @@ namespace haulaby {
 
 namespace {
 
-constexpr int kRest = 32767;
-
 // The correction that takes the step out of a square edge sampled at phase t (polyBLEP), so high
 // notes do not fold back into the audible range as rough overtones.
 double edgeCorrection(double t, double dt) {
@@ -25,8 +23,8 @@ double edgeCorrection(double t, double dt) {
 
 }  // namespace
 
-SquareWave::SquareWave(int sampleRate, int leadFrames)
-    : rate_(sampleRate), lead_(std::max(0, leadFrames)), ramp_(std::max(1, sampleRate / 1000)) {}
+SquareWave::SquareWave(int sampleRate, int leadFrames, int restFrequency)
+    : rate_(sampleRate), lead_(std::max(0, leadFrames)), rest_(restFrequency), ramp_(std::max(1, sampleRate / 1000)) {}
 
 std::int64_t SquareWave::framesOf(std::int64_t lengthIn32ndTicks) const {
   // A thirty-second of a tick is 1 / 582.4 s, so frames = length x rate x 5 / 2912, to nearest.
@@ -35,7 +33,7 @@ std::int64_t SquareWave::framesOf(std::int64_t lengthIn32ndTicks) const {
 }
 
 bool SquareWave::sounds(int frequency) const {
-  return frequency > 0 && frequency != kRest && 2 * static_cast<std::int64_t>(frequency) < rate_;
+  return frequency > 0 && frequency != rest_ && 2 * static_cast<std::int64_t>(frequency) < rate_;
 }
 
 void SquareWave::play(int frequency, int lengthIn32ndTicks) {

@@ -7,8 +7,8 @@
 namespace haulaby {
 
 // Renders the speaker's tones as a square wave at a given sample rate: back to back, lengths exact
-// to the frame over a whole run of tones, pitch from a fractional phase, the rest frequency 32767 Hz
-// silent, and short ramps where sound starts or stops so that no edge clicks. Not thread-safe: the
+// to the frame over a whole run of tones, pitch from a fractional phase, the rest frequency it is
+// given silent, and short ramps where sound starts or stops so that no edge clicks. Not thread-safe: the
 // owner serialises play/stop with render (SDL's device lock).
 class SquareWave {
  public:
@@ -16,7 +16,8 @@ class SquareWave {
 
   // leadFrames of silence go before a tone that finds the output idle, so that a tone handed over
   // just as the one before ends (a foreground sequence) is still there when the renderer needs it.
-  SquareWave(int sampleRate, int leadFrames);
+  // A tone of restFrequency is silent for its length (as is one the rate cannot carry).
+  SquareWave(int sampleRate, int leadFrames, int restFrequency);
 
   // Queues a tone after the ones already queued.
   void play(int frequency, int lengthIn32ndTicks);
@@ -47,6 +48,7 @@ class SquareWave {
 
   int rate_;
   int lead_;
+  int rest_;
   int ramp_;
   std::array<Tone, kCapacity> queue_{};
   std::size_t head_ = 0;

@@ -30,6 +30,8 @@ struct ScriptedKey {
   ScriptEffects after;
 };
 
+// A script held whole in memory: made by a program (the fuzz targets), or read by readScript.
+// Scripts of any length are read a line at a time instead (script_feed.hpp).
 struct Script {
   double startOfDay = 12 * 3600.0;  // wall-clock seconds since midnight when the run starts
   ScriptEffects atStart;

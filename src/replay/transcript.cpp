@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
+#include "replay/shown_text.hpp"
+
 namespace haulaby {
-
-namespace {
-
-char colourDigit(int colour) { return "0123456789abcdefghijklmnopqrstuv"[colour & 31]; }
-
-}  // namespace
 
 std::string formatTickLength(int lengthIn32ndTicks) {
   std::string text = std::to_string(lengthIn32ndTicks / 32);
@@ -21,6 +17,14 @@ std::string formatTickLength(int lengthIn32ndTicks) {
   return text + "." + digits;
 }
 
+std::string toneRecord(int frequency, int lengthIn32ndTicks) {
+  return "tone " + std::to_string(frequency) + ' ' + formatTickLength(lengthIn32ndTicks);
+}
+
+std::string_view modeRecord(SoundMode mode) {
+  return mode == SoundMode::Background ? "mode background" : "mode foreground";
+}
+
 void Transcript::consoleClosing(const Screen& screen) {
   if (screen_ != &screen) return;
   closedScreen_ = screen;
@@ -28,14 +32,12 @@ void Transcript::consoleClosing(const Screen& screen) {
 }
 
 void Transcript::toneRequested(int frequency, int lengthIn32ndTicks) {
-  out_ << "tone " << frequency << ' ' << formatTickLength(lengthIn32ndTicks) << '\n';
+  out_ << toneRecord(frequency, lengthIn32ndTicks) << '\n';
 }
 
-void Transcript::toneStopped() { out_ << "tone stop\n"; }
+void Transcript::toneStopped() { out_ << kToneStopRecord << '\n'; }
 
-void Transcript::modeSet(SoundMode mode) {
-  out_ << (mode == SoundMode::Background ? "mode background\n" : "mode foreground\n");
-}
+void Transcript::modeSet(SoundMode mode) { out_ << modeRecord(mode) << '\n'; }
 
 // A timed pause shows no cursor; a directive's first key and the end find the game where its last
 // key wait left it.
@@ -44,7 +46,7 @@ void Transcript::pauseBegins(int seconds) {
 }
 
 void Transcript::directiveBegins(std::string_view directive) {
-  writeScreen("before " + std::string(directive), cursor_);
+  writeScreen("before " + shownText(directive), cursor_);
 }
 
 void Transcript::end(std::string_view how) {
@@ -59,17 +61,7 @@ void Transcript::writeScreen(std::string_view when, CursorShape cursor) {
   out_ << "=== screen " << ++screens_ << ' ' << when << " at " << seconds << " s\n";
   if (screen_ == nullptr) return;
   const Screen& screen = *screen_;
-  for (int row = 1; row <= kRows; ++row) out_ << '|' << screen.rowText(row) << "|\n";
-  for (int row = 1; row <= kRows; ++row) {
-    out_ << "fg ";
-    for (int column = 1; column <= kColumns; ++column) out_ << colourDigit(screen.cell(row, column).foreground);
-    out_ << '\n';
-  }
-  for (int row = 1; row <= kRows; ++row) {
-    out_ << "bg ";
-    for (int column = 1; column <= kColumns; ++column) out_ << colourDigit(screen.cell(row, column).background);
-    out_ << '\n';
-  }
+  rows_.write(screen, out_);
   out_ << "cursor " << screen.cursorRow() << ' ' << screen.cursorColumn() << " border " << screen.borderColor()
        << '\n';
   if (screenWritten_) screenWritten_(screens_, screen, cursor);

@@ -10,17 +10,24 @@
 #include "console/clock.hpp"
 #include "console/console_events.hpp"
 #include "console/screen.hpp"
-#include "replay/virtual_keys.hpp"
+#include "replay/screen_rows.hpp"
+#include "replay/script_listener.hpp"
 
 namespace haulaby {
 
 // A tone length of n/32 ticks as its exact decimal number, without trailing zeros ("2.28125", "0.5", "4").
 std::string formatTickLength(int lengthIn32ndTicks);
 
+// What the game asked of the speaker, as a transcript writes it (without the line end): "tone 1109
+// 7.9375", "tone stop", "mode background".
+std::string toneRecord(int frequency, int lengthIn32ndTicks);
+inline constexpr std::string_view kToneStopRecord = "tone stop";
+std::string_view modeRecord(SoundMode mode);
+
 // Writes the transcript of a run: a screen each time a directive's first key is about to reach the
 // game, when a timed pause begins and at the end; every tone and mode the game asks the speaker for;
 // and the end line. Nothing in it depends on addresses or real time.
-class Transcript final : public ConsoleEvents, public DirectiveListener {
+class Transcript final : public ConsoleEvents, public ScriptListener {
  public:
   Transcript(std::ostream& out, Clock& clock) : out_(out), clock_(clock) {}
 
@@ -40,7 +47,10 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   void toneStopped() override;
   void modeSet(SoundMode mode) override;
   void pauseBegins(int seconds) override;
+  // The first key of a keys, line or key directive is about to reach the game: the screen before it.
   void directiveBegins(std::string_view directive) override;
+  // What a directive puts into force shows in the screens that follow, not here.
+  void effectsBegin(const ScriptEffects&) override {}
 
   // The final screen and the end line ("=== end: farewell").
   void end(std::string_view how);
@@ -53,6 +63,7 @@ class Transcript final : public ConsoleEvents, public DirectiveListener {
   const Screen* screen_ = nullptr;
   std::optional<Screen> closedScreen_;
   int screens_ = 0;
+  ScreenRows rows_;
   CursorShape cursor_ = CursorShape::Hidden;  // as the last key wait shows it
   ScreenWritten screenWritten_;
 };

@@ -8,12 +8,31 @@
 
 namespace haulaby {
 
-VirtualKeys::VirtualKeys(VirtualClock& clock, ScriptedRandom& random, std::vector<ScriptedKey> scripted,
-                         DirectiveListener* listener)
-    : clock_(clock),
-      random_(random),
-      listener_(listener),
-      scripted_(std::make_move_iterator(scripted.begin()), std::make_move_iterator(scripted.end())) {}
+ScriptedKey* VirtualKeys::front() {
+  if (scripted_.empty() && feed_ != nullptr) {
+    if (auto key = feed_->nextKey()) scripted_.push_back(std::move(*key));
+  }
+  return scripted_.empty() ? nullptr : &scripted_.front();
+}
+
+bool VirtualKeys::idleAhead() {
+  const ScriptedKey* next = front();
+  return next != nullptr && next->idleReads > 0;
+}
+
+bool VirtualKeys::onlyIdleLeft() {
+  front();
+  for (std::size_t i = 0;; ++i) {
+    if (i == scripted_.size()) {
+      // The feed is asked for a few directives ahead only, so that this never holds much.
+      std::optional<ScriptedKey> more = feed_ != nullptr && i < kIdleLookahead ? feed_->nextKey() : std::nullopt;
+      if (!more) return feed_ == nullptr || i < kIdleLookahead;
+      scripted_.push_back(std::move(*more));
+    }
+    const ScriptedKey& next = scripted_[i];
+    if (next.idleReads == 0 || !next.after.aheadKeys.empty()) return false;
+  }
+}
 
 std::string VirtualKeys::pollKey() {
   lastReadFoundNothing_ = false;
@@ -22,35 +41,38 @@ std::string VirtualKeys::pollKey() {
     keyboard_.pop_front();
     return key;
   }
-  if (scripted_.empty()) throw ForcedEnd(std::string(kOutOfKeys));
-  if (ScriptedKey& idle = scripted_.front(); idle.idleReads > 0) {
+  ScriptedKey* next = front();
+  if (next == nullptr) throw ForcedEnd(std::string(kOutOfKeys));
+  if (next->idleReads > 0) {
     lastReadFoundNothing_ = true;
-    if (--idle.idleReads == 0) {
-      const ScriptEffects after = std::move(idle.after);
+    if (--next->idleReads == 0) {
+      const ScriptEffects after = std::move(next->after);
       scripted_.pop_front();
       apply(after);
     }
     return {};
   }
-  ScriptedKey next = std::move(scripted_.front());
+  ScriptedKey key = std::move(*next);
   scripted_.pop_front();
-  if (next.firstOfDirective && listener_ != nullptr) listener_->directiveBegins(next.directive);
+  if (key.firstOfDirective && listener_ != nullptr) listener_->directiveBegins(key.directive);
   // The key goes through the keyboard queue and is read at once, so the game has read it before
   // anything that follows it in the script is put into force.
-  apply(next.after);
-  return std::move(next.key);
+  apply(key.after);
+  return std::move(key.key);
 }
 
 void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
   if (wakeOnKey) {
     if (!keyboard_.empty()) return;
     // While the player is idle the game finds no key: a wait with a deadline runs to it, one without
-    // ends at once, so that the game reads again.
+    // ends at once, so that the game reads again. In a replay, when nothing but idle reads is left to
+    // come, they could only find nothing and then end the run, however many they are: it ends now.
     if (lastReadFoundNothing_ || idleAhead()) {
+      if (endWhenOnlyIdleIsLeft_ && onlyIdleLeft()) throw ForcedEnd(std::string(kOutOfKeys));
       if (std::isfinite(deadline)) clock_.advanceTo(deadline);
       return;
     }
-    if (!scripted_.empty()) return;
+    if (scriptedLeft()) return;
     throw ForcedEnd(std::string(kOutOfKeys));
   }
   // A wait that neither ends nor can be woken is a fault of the game, not of the script.
@@ -59,9 +81,8 @@ void VirtualKeys::waitUntil(double deadline, bool wakeOnKey) {
 }
 
 void VirtualKeys::apply(const ScriptEffects& effects) {
-  random_.append(effects.randomValues);
-  if (effects.strict) random_.makeStrict();
   keyboard_.insert(keyboard_.end(), effects.aheadKeys.begin(), effects.aheadKeys.end());
+  if (listener_ != nullptr && !effects.empty()) listener_->effectsBegin(effects);
 }
 
 }  // namespace haulaby

@@ -5,14 +5,26 @@
 
 namespace haulaby {
 
-VirtualMachine::VirtualMachine(const Script& script, std::ostream& out)
-    : clock(script.startOfDay), transcript(out, clock), keys(clock, random, script.keys, &transcript) {
-  keys.apply(script.atStart);
+VirtualMachine::VirtualMachine(ScriptFeed& feed, std::ostream& out)
+    : clock(feed.startOfDay()), transcript(out, clock), keys(clock, this, &feed) {
+  keys.endWhenOnlyIdleIsLeft();
+  keys.apply(feed.opening());
+}
+
+void VirtualMachine::effectsBegin(const ScriptEffects& effects) {
+  random.append(effects.randomValues);
+  if (effects.strict) random.makeStrict();
 }
 
 void playScript(const Script& script, std::ostream& out, const std::function<void(const Ports&)>& play,
                 const Transcript::ScreenWritten& onScreen) {
-  VirtualMachine machine(script, out);
+  HeldScript held(script);
+  playScript(held, out, play, onScreen);
+}
+
+void playScript(ScriptFeed& feed, std::ostream& out, const std::function<void(const Ports&)>& play,
+                const Transcript::ScreenWritten& onScreen) {
+  VirtualMachine machine(feed, out);
   machine.transcript.onScreenWritten(onScreen);
   try {
     play(machine.ports());

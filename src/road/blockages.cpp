@@ -10,7 +10,7 @@ namespace haulaby {
 namespace {
 
 // A whole number 1..n; each check strikes on two fixed values of it.
-float drawOneTo(Game& game, int n) { return 1 + std::floor(static_cast<float>(n) * game.r()); }
+float drawOneTo(Game& game, int n) { return 1 + std::floor(static_cast<float>(n) * game.nextDraw()); }
 
 // Night as the last drawn clock line showed it: 10 PM, 11 PM and 1 AM to 5 AM. The suffixes
 // "Midnight" and "Noon" are never night.
@@ -23,8 +23,8 @@ bool isNight(const GameState& s) {
 void checkFallenTree(Game& game) {
   const float d = drawOneTo(game, 1600);
   if (d != 42 && d != 73) return;
-  const float feet = 41 + std::floor(60 * game.r());
-  const float delayHours = 1 + std::floor(3 * game.r());
+  const float feet = 41 + std::floor(60 * game.nextDraw());
+  const float delayHours = 1 + std::floor(3 * game.nextDraw());
 
   Console& c = game.console;
   c.moveCursor(12, 1);
@@ -59,7 +59,7 @@ bool checkTransmission(Game& game) {
 void checkCarAccident(Game& game) {
   const float d = drawOneTo(game, 1000);
   if (d != 373 && d != 842) return;
-  const float cars = 1 + std::floor(2 * game.r());
+  const float cars = 1 + std::floor(2 * game.nextDraw());
   const float delayHours = cars;
 
   Console& c = game.console;

@@ -1,5 +1,6 @@
 #include "road/crash.hpp"
 
+#include "console/audio_out.hpp"
 #include "console/int16.hpp"
 
 namespace haulaby {
@@ -11,7 +12,7 @@ void crashSound(Console& c) {
     c.playTone(1020, 4);
     c.playTone(2000, 1);
     c.playTone(300, 2);
-    c.playTone(32767, 1);  // the silent rest
+    c.playTone(kRestFrequency, 1);
   }
 }
 

@@ -98,12 +98,12 @@ std::optional<TripEnd> driveLeg(Game& game) {
   const float speed = static_cast<float>(s.speed);
   const float crashRisk = speed * speed * static_cast<float>(s.fatigueFactor) * static_cast<float>(s.weatherFactor);
   s.policeStopped = 0;
-  const bool crashDrawStrikes = game.r() * kCrashScale < crashRisk;
+  const bool crashDrawStrikes = game.nextDraw() * kCrashScale < crashRisk;
   if (crashDrawStrikes || s.exhaustedCount > kExhaustedLegsToCrash) return TripEnd::Crashed;
 
   const float flatRisk = std::sqrt(static_cast<float>(s.odometer) + 100.0f) * s.tireWear;
-  const int zoneDraw = static_cast<int>(std::floor(game.r() * 200.0f)) + 1;
-  if (static_cast<float>(s.routeFactor) * game.r() * 25000.0f < flatRisk) blowTire(game);
+  const int zoneDraw = static_cast<int>(std::floor(game.nextDraw() * 200.0f)) + 1;
+  if (static_cast<float>(s.routeFactor) * game.nextDraw() * 25000.0f < flatRisk) blowTire(game);
   if (s.speedLimit - s.routeFactor + 10 < s.speed && patrolPursuit(game)) return TripEnd::Jailed;
 
   addToInt16(s.hoursElapsed, 1);
@@ -124,7 +124,7 @@ std::optional<TripEnd> driveLeg(Game& game) {
   const float fuelUsed = static_cast<float>(s.speed) / (4.5f - 0.2f * speedDeviation);
   s.fuel -= fuelUsed;
   if (s.fuel < 0.0f) runOutOfFuel(game, speedDeviation, fuelUsed);
-  s.fuelGauge = std::floor(s.fuel + 10.0f * game.r() - 4.0f);
+  s.fuelGauge = std::floor(s.fuel + 10.0f * game.nextDraw() - 4.0f);
 
   addToInt16(s.odometer, s.speed);
   s.milesDriven = s.odometer;

@@ -32,7 +32,7 @@ void blowTire(Game& game) {
   // Every tire on board counts against the wear, also a second one that stays unused.
   s.tireWear -= 2 * s.spareTires;
   s.spareTires = 0;
-  const float hours = std::floor(2 * game.r()) + 1;
+  const float hours = std::floor(2 * game.nextDraw()) + 1;
   s.tireSide = hours == 1 ? "outside" : "inside";
   c.printLine({"     It took", hours, "hours to change the ", s.tireSide, " tire."});
   addToInt16(s.hoursElapsed, hours);

@@ -28,7 +28,7 @@ void deliverDiesel(Game& game) {
   game.console.printLine({"     It cost $200 to get a barrel of diesel delivered."});
   s.fuelGauge = 55;
   s.fuel = 55;
-  const float hoursLost = std::floor(5 * game.r());
+  const float hoursLost = std::floor(5 * game.nextDraw());
   addToInt16(s.hoursElapsed, hoursLost);
   s.expenses += 200;
   addToInt16(s.hoursAwake, hoursLost);
@@ -39,7 +39,7 @@ void deliverDiesel(Game& game) {
 void reeferIdleDamage(Game& game) {
   GameState& s = game.state;
   if (s.cargoType == 1) {
-    addToInt16(s.cargoDamage, std::floor(3 * game.r()));
+    addToInt16(s.cargoDamage, std::floor(3 * game.nextDraw()));
     game.console.setColors(11);
     game.console.printLine({"     Sitting with the refer unit off is damaging the oranges."});
     game.console.setColors(7);

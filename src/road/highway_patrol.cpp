@@ -23,7 +23,7 @@ bool patrolPursuit(Game& game) {
   GameState& s = game.state;
   const int p = 2 * s.routeFactor + (s.speed - s.speedLimit) - 5;
   const float x = static_cast<float>(p * p);
-  if (x < 1100 * game.r()) return false;
+  if (x < 1100 * game.nextDraw()) return false;
 
   soundSiren(game.console);
   s.policeStopped = 1;
@@ -67,8 +67,8 @@ bool patrolTicket(Game& game) {
     return true;
   }
 
-  const float ratePerMph = std::floor(5.0f * n * game.r());
-  const float baseFine = std::floor((4.0f * n * game.r() + s.route) * 5);
+  const float ratePerMph = std::floor(5.0f * n * game.nextDraw());
+  const float baseFine = std::floor((4.0f * n * game.nextDraw() + s.route) * 5);
   c.printLine({picture("     The fine is $###.## plus $##.## for each MPH over the limit.", baseFine, ratePerMph)});
   const float total = static_cast<float>(s.speed - s.speedLimit) * ratePerMph + baseFine;
   c.printOn({"     Pay "});

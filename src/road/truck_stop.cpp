@@ -21,7 +21,7 @@ bool askAndEcho(Game& game, std::string_view text, std::string_view closing) {
 }
 
 // The hour of day (0..23) that the clock line would show now.
-int hourOfDay(const GameState& s) { return ((s.hoursElapsed + 8) % 24 + 24) % 24; }
+int clockHour24(const GameState& s) { return ((s.hoursElapsed + 8) % 24 + 24) % 24; }
 
 bool isDaytime(int hour24) { return hour24 >= 6 && hour24 <= 19; }
 
@@ -41,7 +41,7 @@ float askHoursOfRest(Game& game) {
     game.console.discardTypeAhead();
     const float hours = game.console.inputReal("     How many hours of rest");
     if (hours < 1) return hours;  // no time passes
-    if (fitsHourCount(s.hoursElapsed, hours) && fitsHourCount(s.hoursSlept, realSleep(hours, hourOfDay(s))))
+    if (fitsHourCount(s.hoursElapsed, hours) && fitsHourCount(s.hoursSlept, realSleep(hours, clockHour24(s))))
       return hours;
   }
 }
@@ -87,8 +87,8 @@ void sellDiesel(Game& game) {
 void offerTire(Game& game) {
   GameState& s = game.state;
   if (s.spareTires > 0) return;
-  const float newTirePrice = 200 + std::floor(50 * game.r());
-  const float retreadPrice = 100 + std::floor(70 * game.r());
+  const float newTirePrice = 200 + std::floor(50 * game.nextDraw());
+  const float retreadPrice = 100 + std::floor(70 * game.nextDraw());
   s.buyingAtTruckStop = 1;
   game.console.printLine(
       {picture("A new tire costs $###.##.     A retread costs $###.##.", newTirePrice, retreadPrice)});
@@ -111,7 +111,7 @@ void visitTruckStop(Game& game) {
     addToInt16(s.hoursAwake, 1);
     return;
   }
-  s.dieselCents = toInt16(85 + std::floor(35 * game.r()));
+  s.dieselCents = toInt16(85 + std::floor(35 * game.nextDraw()));
 
   for (;;) {
     sellDiesel(game);
@@ -134,7 +134,7 @@ void visitTruckStop(Game& game) {
     s.fuelAfterRest = 1;
     if (hours < 1) return;
 
-    const int restBegins = hourOfDay(s);
+    const int restBegins = clockHour24(s);
     addToInt16(s.hoursElapsed, hours);
     pause(game, 4);
 

@@ -15,7 +15,7 @@ namespace {
 float parameterOf(const Game& game) { return eventParameter(game.state.waypointCodeNow); }
 
 // The events that happen with chance 1 - f draw first and end silently when r < f.
-bool skipped(Game& game) { return game.r() < parameterOf(game); }
+bool skipped(Game& game) { return game.nextDraw() < parameterOf(game); }
 
 // The Louisiana ban: the detour through Arkansas starts with the waypoint after the border station.
 constexpr std::size_t kDetourFirstWaypoint = 12;
@@ -61,7 +61,7 @@ bool radarTrap(Game& game) {
     return false;
   }
   Console& c = game.console;
-  const float measured = static_cast<float>(s.speed) + 5.0f * game.r() - 2.0f;
+  const float measured = static_cast<float>(s.speed) + 5.0f * game.nextDraw() - 2.0f;
   c.setColors(9);
   c.printLine({"You were just clocked by radar at", measured, "MPH."});
   c.setColors(11);
@@ -81,7 +81,7 @@ void weighStation(Game& game) {
   // A whole 5 marks the Louisiana border station: open half of the time, and closed to overweight loads.
   const bool louisiana = parameterOf(game) == 0.0f;
   if (louisiana) {
-    if (game.r() >= 0.5f) return;
+    if (game.nextDraw() >= 0.5f) return;
   } else {
     if (skipped(game)) return;
     c.setColors(14);
@@ -89,7 +89,7 @@ void weighStation(Game& game) {
   c.printLine({"Weighing station open -- trucks must stop."});
   pause(game, 2);
 
-  const float weight = 7.0f * s.fuel + 25.0f * std::floor(10.0f * game.r()) + s.loadPounds + 19000.0f;
+  const float weight = 7.0f * s.fuel + 25.0f * std::floor(10.0f * game.nextDraw()) + s.loadPounds + 19000.0f;
   c.setColors(10);
   c.printLine({"Scale weighs truck with cargo, fuel & driver at: ", picture("##,### pounds.", weight)});
   c.setColors(7);
@@ -103,7 +103,7 @@ void weighStation(Game& game) {
 
   if (!louisiana) {
     c.setColors(11);
-    const float rate = 2.0f + std::floor(4.0f * game.r());
+    const float rate = 2.0f + std::floor(4.0f * game.nextDraw());
     c.printLine({"     Overweight fine is $200.00 plus", rate, "cents/pound."});
     const float fine = 200.0f + rate * overweight / 100.0f;
     s.expenses += fine;
@@ -132,7 +132,7 @@ void rockSlide(Game& game) {
   if (skipped(game)) return;
   GameState& s = game.state;
   Console& c = game.console;
-  float hours = std::floor(6.0f * game.r());
+  float hours = std::floor(6.0f * game.nextDraw());
   printLineIn(c, 11, "A rock slide has blocked the Alleghany Tunnel entrance.");
   c.setColors(12);
   c.printLine({"     The Highway Department will have it cleared in", hours, "hours."});
@@ -167,7 +167,7 @@ void reeferFailure(Game& game) {
   printLineIn(c, 14, "The trailer refrigeration unit has failed endangering the cargo.");
   printLineIn(c, 15, "     Repairs take 2 hours and cost $100.00.");
   c.setColors(7);
-  addToInt16(s.cargoDamage, std::floor(5.0f * game.r()));
+  addToInt16(s.cargoDamage, std::floor(5.0f * game.nextDraw()));
   addToInt16(s.hoursElapsed, 2);
   addToInt16(s.hoursAwake, 2);
   s.expenses += 100;

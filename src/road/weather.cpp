@@ -46,7 +46,7 @@ constexpr std::int16_t kBlizzardFactor = 50;
 void updateWeather(Game& game) {
   GameState& s = game.state;
   const Thresholds& t = kThresholds[s.route];
-  const float w = game.r() * (static_cast<float>(s.odometer) + 3000.0f);
+  const float w = game.nextDraw() * (static_cast<float>(s.odometer) + 3000.0f);
 
   Weather weather = Weather::WetRoad;
   // A blizzard cannot clear up at once: after one, a low draw falls through every test to the wet road.
@@ -62,7 +62,7 @@ void updateWeather(Game& game) {
     } else if (s.route == 2) {
       weather = Weather::Rain;
     } else {
-      const int k = static_cast<int>(3.0f * game.r()) + 1;
+      const int k = static_cast<int>(3.0f * game.nextDraw()) + 1;
       weather = k == 1 ? Weather::LightSnow : Weather::Rain;
     }
   }

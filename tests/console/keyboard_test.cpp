@@ -90,7 +90,7 @@ TEST(Keyboard, KeyWaits) {
 // the cursor shape of every presentation.
 class LateKeys final : public KeySource {
  public:
-  explicit LateKeys(test::TestClock& clock) : clock_(clock) {}
+  explicit LateKeys(VirtualClock& clock) : clock_(clock) {}
   void at(double time, std::string key) { keys_.push_back({time, std::move(key)}); }
   std::string pollKey() override {
     if (keys_.empty() || keys_.front().time > clock_.now()) return "";
@@ -112,7 +112,7 @@ class LateKeys final : public KeySource {
     double time;
     std::string key;
   };
-  test::TestClock& clock_;
+  VirtualClock& clock_;
   std::deque<Key> keys_;
 };
 
@@ -123,7 +123,7 @@ class ShapeLog final : public Display {
 };
 
 struct LateMachine {
-  test::TestClock clock;
+  VirtualClock clock;
   LateKeys keys{clock};
   ShapeLog display;
   SilentAudio audio;
@@ -175,8 +175,7 @@ TEST(Keyboard, TimedPauseCountsWholeWallClockSeconds) {
       {"no pause", 12 * 3600, 0.3, 0, 0.3},
   };
   for (const Case& c : cases) {
-    TestMachine m;
-    m.clock.startOfDay = c.startOfDay;
+    TestMachine m(c.startOfDay);
     m.clock.advanceTo(c.startedAfter);
     m.keys.typeAhead("k");
     m.console.timedPause(c.seconds);
@@ -184,8 +183,7 @@ TEST(Keyboard, TimedPauseCountsWholeWallClockSeconds) {
     EXPECT_EQ(m.events.lines.front(), "pause " + std::to_string(static_cast<int>(c.seconds))) << c.what;
     EXPECT_EQ(m.console.pollKey(), "k") << c.what;
   }
-  TestMachine m;
-  m.clock.startOfDay = 23 * 3600 + 59 * 60 + 58;
+  TestMachine m(23 * 3600 + 59 * 60 + 58);
   m.console.timedPause(4);
   EXPECT_NEAR(m.clock.timeOfDay(), 2, 1e-3);
 }
@@ -204,9 +202,9 @@ class ReadLog final : public ConsoleEvents {
 
 TEST(Keyboard, EachReadTellsWhatItWaitsForAndReturnsWhatItAlwaysDid) {
   ReadLog log;
-  test::TestClock clock;
+  VirtualClock clock;
   test::TestKeys keys{clock};
-  test::NullDisplay display;
+  VirtualDisplay display;
   SilentAudio audio;
   Console console{display, keys, clock, audio, &log};
   keys.type("x2");

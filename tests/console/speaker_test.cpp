@@ -12,7 +12,6 @@ namespace {
 
 using test::TestMachine;
 
-constexpr double kTick = 1.0 / 18.2;
 constexpr const char* kAlarm = "mbn50n0n50n0n50n0n50n0n50n0n50n0n50n0n50n0n50n0n50";
 
 // An audio output that writes down what it was handed.
@@ -54,7 +53,7 @@ class SleepingKeys final : public KeySource {
 // A speaker on its own with a recording audio output and a clock that can wake late.
 struct SpeakerBench {
   Screen screen;
-  test::NullDisplay display;
+  VirtualDisplay display;
   LateClock clock;
   SleepingKeys keys{clock};
   Waiter waiter{screen, display, keys, clock};
@@ -68,12 +67,12 @@ TEST(SpeakerTest, ForegroundSequenceHoldsTheCallerForAllButItsLastTone) {
   const std::vector<double> returns{0, 9, 18};
   for (double expected : returns) {
     m.console.playTone(440, 9);
-    EXPECT_NEAR(m.clock.now(), expected * kTick, 1e-9);
+    EXPECT_NEAR(m.clock.now(), expected * kTickSeconds, 1e-9);
   }
   EXPECT_EQ(m.events.tones(), (std::vector<std::string>{"tone 440 9", "tone 440 9", "tone 440 9"}));
   // The next tone of any kind waits for the last one to end.
   m.console.playTone(500, 1);
-  EXPECT_NEAR(m.clock.now(), 27 * kTick, 1e-9);
+  EXPECT_NEAR(m.clock.now(), 27 * kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, LengthsAreCarriedToThirtySecondsOfATick) {
@@ -81,7 +80,7 @@ TEST(SpeakerTest, LengthsAreCarriedToThirtySecondsOfATick) {
   for (float ticks : {0.5f, 2.275f, 2.28f}) m.console.playTone(1000, ticks);
   EXPECT_EQ(m.events.tones(),
             (std::vector<std::string>{"tone 1000 0.5", "tone 1000 2.28125", "tone 1000 2.28125"}));
-  EXPECT_NEAR(m.clock.now(), (16 + 73) / 32.0 * kTick, 1e-9);
+  EXPECT_NEAR(m.clock.now(), (16 + 73) / 32.0 * kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, AlarmRingsInTheBackgroundAndASirenQueuesBehindIt) {
@@ -108,7 +107,7 @@ TEST(SpeakerTest, AlarmRingsInTheBackgroundAndASirenQueuesBehindIt) {
   m.console.playMusic("MF");
   EXPECT_EQ(m.events.lines.back(), "mode foreground");
   m.console.playTone(440, 1);
-  EXPECT_NEAR(m.clock.now(), (10 * 290 + 9 * 291 + 59 * 16) / 32.0 * kTick, 1e-9);
+  EXPECT_NEAR(m.clock.now(), (10 * 290 + 9 * 291 + 59 * 16) / 32.0 * kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, LengthZeroSilencesAtOnceAndDropsWhatWaits) {
@@ -122,7 +121,7 @@ TEST(SpeakerTest, LengthZeroSilencesAtOnceAndDropsWhatWaits) {
   b.speaker.playMusic("MF");
   b.speaker.playTone(523, 3);
   b.speaker.playTone(659, 3);
-  EXPECT_NEAR(b.clock.now(), 3 * kTick, 1e-9);
+  EXPECT_NEAR(b.clock.now(), 3 * kTickSeconds, 1e-9);
   EXPECT_EQ(b.audio.calls.back(), "659 96");
 }
 
@@ -133,19 +132,19 @@ TEST(SpeakerTest, BackgroundCallerWaitsOnlyWhenTheQueueIsFull) {
   for (int i = 0; i < 257; ++i) m.console.playTone(1000, 1);
   EXPECT_EQ(m.clock.now(), 0);
   m.console.playTone(1000, 1);
-  EXPECT_NEAR(m.clock.now(), kTick, 1e-9);
+  EXPECT_NEAR(m.clock.now(), kTickSeconds, 1e-9);
   for (int i = 0; i < 10; ++i) m.console.playTone(1000, 1);
-  EXPECT_NEAR(m.clock.now(), 11 * kTick, 1e-9);
+  EXPECT_NEAR(m.clock.now(), 11 * kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, BackgroundToneAfterTheQueueRanDryStartsNow) {
   SpeakerBench b;
   b.speaker.playMusic("MB");
   b.speaker.playTone(1000, 2);
-  b.keys.waitUntil(10 * kTick, false);
+  b.keys.waitUntil(10 * kTickSeconds, false);
   // 256 more must fit without a wait: the first tone is long over and none waits.
   for (int i = 0; i < 257; ++i) b.speaker.playTone(1000, 1);
-  EXPECT_NEAR(b.clock.now(), 10 * kTick, 1e-9);
+  EXPECT_NEAR(b.clock.now(), 10 * kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, ResetSilencesRestoresForegroundAndTellsNoOne) {
@@ -158,7 +157,7 @@ TEST(SpeakerTest, ResetSilencesRestoresForegroundAndTellsNoOne) {
   EXPECT_EQ(b.events.lines, told);
   b.speaker.playTone(440, 4);
   b.speaker.playTone(440, 4);
-  EXPECT_NEAR(b.clock.now(), 4 * kTick, 1e-9);
+  EXPECT_NEAR(b.clock.now(), 4 * kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, EachToneIsHandedToTheAudioWhenItIsQueued) {
@@ -166,7 +165,7 @@ TEST(SpeakerTest, EachToneIsHandedToTheAudioWhenItIsQueued) {
   b.speaker.playTone(1000, 1);
   b.speaker.playTone(500, 1);
   EXPECT_EQ(b.audio.calls, (std::vector<std::string>{"1000 32", "500 32"}));
-  EXPECT_NEAR(b.clock.now(), kTick, 1e-9);
+  EXPECT_NEAR(b.clock.now(), kTickSeconds, 1e-9);
 }
 
 TEST(SpeakerTest, MusicNotesFollowTheOctaveRule) {
@@ -197,7 +196,7 @@ TEST(SpeakerTest, MusicNotesFollowTheOctaveRule) {
 TEST(SpeakerTest, ForegroundMusicHoldsTheCallerUntilItsLastToneStarts) {
   TestMachine m;
   m.console.playMusic("MFN50N0N50");
-  EXPECT_NEAR(m.clock.now(), (290 + 291 + 254) / 32.0 * kTick, 1e-9);
+  EXPECT_NEAR(m.clock.now(), (290 + 291 + 254) / 32.0 * kTickSeconds, 1e-9);
   EXPECT_EQ(m.console.soundMode(), SoundMode::Foreground);
 }
 
@@ -206,7 +205,7 @@ TEST(SpeakerTest, LateWakeUpsDoNotAddUpOnTheTimeline) {
   b.clock.lateness = 0.002;
   for (int i = 0; i < 100; ++i) b.speaker.playTone(440, 1);
   // 99 ticks held; only the last wake-up's lateness shows.
-  EXPECT_NEAR(b.clock.now(), 99 * kTick + 0.002, 1e-9);
+  EXPECT_NEAR(b.clock.now(), 99 * kTickSeconds + 0.002, 1e-9);
 }
 
 TEST(SpeakerTest, AfterAStalledWaitTheTimelineStartsAgainFromNow) {
@@ -216,7 +215,7 @@ TEST(SpeakerTest, AfterAStalledWaitTheTimelineStartsAgainFromNow) {
   b.speaker.playTone(440, 2);
   b.clock.lateness = 0;
   b.speaker.playTone(440, 2);
-  EXPECT_NEAR(b.clock.now(), 4 * kTick + 1.0, 1e-9);
+  EXPECT_NEAR(b.clock.now(), 4 * kTickSeconds + 1.0, 1e-9);
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ namespace {
 
 using test::TestMachine;
 
-constexpr double kTick = 1.0 / 18.2;
-constexpr int kRest = 32767;
 
 // The tone lines of the log as (frequency, thirty-seconds of a tick).
 struct Tone {
@@ -64,7 +62,7 @@ TEST(TuneTablesTest, TitleTune1RowsAndRanges) {
   for (std::size_t i = 0; i < 94; ++i) {
     if (i == 22) continue;
     const TuneRow& r = kTitleTune1[i];
-    if (r.first != kRest) {
+    if (r.first != kRestFrequency) {
       low = std::min(low, r.first);
       high = std::max(high, r.first);
     }
@@ -144,28 +142,28 @@ TEST(TitleTuneTest, Tune1PlaysTheOpeningAgainAFourthHigher) {
 
   std::vector<Tone> expected;
   auto row = [](float f, float d) {
-    return Tone{static_cast<int>(std::lround(f)), static_cast<int>(std::lround(d * 18.2f * 32))};
+    return Tone{static_cast<int>(std::lround(f)), static_cast<int>(std::lround(d * static_cast<float>(kTicksPerSecond) * 32))};
   };
   for (int i = 0; i < 22; ++i) expected.push_back(row(kTitleTune1[i].first, kTitleTune1[i].second));
   for (int i = 0; i < 22; ++i) {
-    const float f = kTitleTune1[i].first == kRest ? 24548.2f : kTitleTune1[i].first;
+    const float f = kTitleTune1[i].first == kRestFrequency ? 24548.2f : kTitleTune1[i].first;
     expected.push_back(row(f * 1.3348f, kTitleTune1[i].second));
   }
   for (int i = 23; i < 94; ++i) expected.push_back(row(kTitleTune1[i].first, kTitleTune1[i].second));
   EXPECT_EQ(tones, expected);
 
   // The rests stay in their places in the higher copy, and the opening B-flat becomes an E-flat.
-  for (int i = 0; i < 22; ++i) EXPECT_EQ(tones[i].frequency == kRest, tones[22 + i].frequency == kRest) << i;
+  for (int i = 0; i < 22; ++i) EXPECT_EQ(tones[i].frequency == kRestFrequency, tones[22 + i].frequency == kRestFrequency) << i;
   EXPECT_EQ(tones[22].frequency, 622);
-  EXPECT_EQ(tones[4].frequency, kRest);
-  EXPECT_EQ(tones[26].frequency, kRest);
+  EXPECT_EQ(tones[4].frequency, kRestFrequency);
+  EXPECT_EQ(tones[26].frequency, kRestFrequency);
 
   // The caller is held for every tone but the last; the carried lengths stay within a tick of the
   // table's seconds over the whole tune.
   double exactSeconds = 0;
   for (int i = 0; i < 22; ++i) exactSeconds += 2 * kTitleTune1[i].second;
   for (int i = 23; i < 93; ++i) exactSeconds += kTitleTune1[i].second;
-  EXPECT_LT(std::abs(m.clock.now() - exactSeconds), kTick);
+  EXPECT_LT(std::abs(m.clock.now() - exactSeconds), kTickSeconds);
 }
 
 TEST(TitleTuneTest, Tunes2And3PlayEachNoteWithASilentTickAfterIt) {
@@ -186,10 +184,10 @@ TEST(TitleTuneTest, Tunes2And3PlayEachNoteWithASilentTickAfterIt) {
       const int note = static_cast<int>(c.rows[i].first);
       const int length = static_cast<int>(c.rows[i].second);
       EXPECT_EQ(tones[2 * i], (Tone{table[note], length * 32})) << i;
-      EXPECT_EQ(tones[2 * i + 1], (Tone{kRest, 32})) << i;
+      EXPECT_EQ(tones[2 * i + 1], (Tone{kRestFrequency, 32})) << i;
       heldTicks += length + 1;
     }
-    EXPECT_NEAR(m.clock.now(), (heldTicks - 1) * kTick, 1e-9);
+    EXPECT_NEAR(m.clock.now(), (heldTicks - 1) * kTickSeconds, 1e-9);
   }
 }
 
@@ -208,7 +206,7 @@ TEST(ArrivalTuneTest, HalvesTheLengthsAndSkipsTheSilentTickAfterLengthOne) {
   const std::vector<Tone> tones = tonesOf(m.events);
   ASSERT_EQ(tones.size(), 82u * 2 - 1);
   EXPECT_EQ(std::vector<Tone>(tones.begin(), tones.begin() + 6),
-            (std::vector<Tone>{{525, 96}, {kRest, 32}, {441, 16}, {441, 48}, {kRest, 32}, {441, 96}}));
+            (std::vector<Tone>{{525, 96}, {kRestFrequency, 32}, {441, 16}, {441, 48}, {kRestFrequency, 32}, {441, 96}}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class RecordingDisplay final : public Display {
 };
 
 TEST(Arrival, FlashesTheBannerOnGreenThenPlaysTheTuneInForeground) {
-  test::TestClock clock;
+  VirtualClock clock;
   test::TestKeys keys{clock};
   RecordingDisplay display;
   SilentAudio audio;

@@ -39,9 +39,9 @@ class ReadLog final : public ConsoleEvents {
 // From the title to the first speed question: the space bar, no instructions, cargo 2, 40,000 pounds,
 // no tires, the middle route, 55 MPH; then the keys run out at the second dashboard's question.
 TEST(FlowObserver, HearsEveryStateAndTheConsoleTellsWhatEachQuestionAccepts) {
-  test::TestClock clock;
+  VirtualClock clock;
   test::TestKeys keys{clock};
-  test::NullDisplay display;
+  VirtualDisplay display;
   SilentAudio audio;
   test::EventLog tones;
   ReadLog reads;

@@ -34,8 +34,7 @@ TEST(Title, DrawsTheLogoFrameAndCreditBoxInTheirColours) {
 }
 
 TEST(Title, ShorterNumberLeavesTheTailAndOnlyTheSpaceBarSeeds) {
-  TestMachine m;
-  m.clock.startOfDay = 13 * 3600 + 45 * 60 + 17;  // 13:45:17 seeds 3 + 17
+  TestMachine m(13 * 3600 + 45 * 60 + 17);  // 13:45:17 seeds 3 + 17
   m.keys.type("x\r ");
   m.random.give({0.0f, 0.2f, 0.5f, 0.0001f, 0.0001f});
   showTitle(m.game);

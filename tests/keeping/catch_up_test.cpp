@@ -97,7 +97,8 @@ std::string firstDifference(const std::string& actual, const std::string& expect
 // whole run's draws in their order, and a transcript of what the player meets from the hand-over on.
 struct LiveRest {
   LiveRest(const Script& script, std::size_t firstKey, const std::vector<float>& draws)
-      : transcript(out, transcriptClock), keys(clock, unused, test::keysFrom(script, firstKey), &transcript) {
+      : transcript(out, transcriptClock), keys(clock, &transcript) {
+    for (ScriptedKey& key : test::keysFrom(script, firstKey)) keys.script(std::move(key));
     values.append(draws);
     values.makeStrict();
   }
@@ -105,7 +106,6 @@ struct LiveRest {
 
   VirtualClock clock;
   ScriptedRandom values;
-  ScriptedRandom unused;  // the keys' random values: the run's draws are in `values` already
   std::ostringstream out;
   test::LateClock transcriptClock;
   Transcript transcript;
@@ -194,7 +194,7 @@ TEST(CatchUp, TheFirstWaitAfterTheHandOverShowsThePlayerTheScreenReached) {
   const std::string whole = journalOf(scriptText).journal;
   // "line retread", the sixth directive, answers which tires; "line 2" (how many) comes next.
   const std::size_t keys = test::keysThroughEachDirective(script)[5];
-  struct AtTheNextKey final : DirectiveListener {
+  struct AtTheNextKey final : ScriptListener {
     test::ShownDisplay display;
     std::string shown;
     CursorShape shape = CursorShape::Hidden;
@@ -203,12 +203,13 @@ TEST(CatchUp, TheFirstWaitAfterTheHandOverShowsThePlayerTheScreenReached) {
       shown = test::screenText(display.shown);
       shape = display.shape;
     }
+    void effectsBegin(const ScriptEffects&) override {}
   } next;
   VirtualClock clock;
   ScriptedRandom values;
   values.append(test::valuesOf(read(whole)));
-  ScriptedRandom unused;
-  VirtualKeys liveKeys(clock, unused, test::keysFrom(script, keys), &next);
+  VirtualKeys liveKeys(clock, &next);
+  for (ScriptedKey& key : test::keysFrom(script, keys)) liveKeys.script(std::move(key));
   PatientKeys patient(liveKeys);
   SilentAudio audio;
   const Ports live{next.display, patient, clock, audio, values, nullptr};
@@ -233,10 +234,11 @@ std::string twelveLegs() { return test::calmGame(12); }
 
 // The live machine of a game that goes on: the rest of the keys, the game's own generator.
 struct LiveGame {
-  LiveGame(const Script& script, std::size_t firstKey) : keys(clock, unused, test::keysFrom(script, firstKey)) {}
+  LiveGame(const Script& script, std::size_t firstKey) : keys(clock) {
+    for (ScriptedKey& key : test::keysFrom(script, firstKey)) keys.script(std::move(key));
+  }
   Ports ports() { return {display, keys, clock, audio, generator, nullptr}; }
   VirtualClock clock;
-  ScriptedRandom unused;
   VirtualKeys keys;
   VirtualDisplay display;
   SilentAudio audio;

@@ -114,7 +114,7 @@ TEST(OfferPage, AnswersWithTheKeysItNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    test::NullDisplay display;
+    VirtualDisplay display;
     OneKeyAWait keys(c.keys);
     const OfferChoice choice = offerKeptGames(display, keys, c.games);
     EXPECT_EQ(choice.answer, c.answer);

@@ -13,6 +13,7 @@ namespace {
 
 using test::Samples;
 
+// The frequency the renderer is told is a rest (the console's own).
 constexpr int kRest = 32767;
 constexpr int kAmplitude = SquareWave::kAmplitude;
 
@@ -31,7 +32,7 @@ TEST(SquareWaveTest, ToneHasItsLengthAndPitchAtTheGrantedRate) {
   const std::vector<Case> cases{{44100, 1109, 288}, {48000, 441, 145}, {22050, 2000, 73}, {48000, 37, 582}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz rate, " << c.frequency << " Hz tone");
-    SquareWave wave(c.rate, 0);
+    SquareWave wave(c.rate, 0, kRest);
     wave.play(c.frequency, c.length);
     const Samples out = renderFrames(wave, static_cast<std::size_t>(wave.framesOf(c.length)) + 2000);
     const test::Span tone = test::findSound(out, 0);
@@ -45,7 +46,7 @@ TEST(SquareWaveTest, ToneHasItsLengthAndPitchAtTheGrantedRate) {
 }
 
 TEST(SquareWaveTest, RestIsSilentForItsWholeLength) {
-  SquareWave wave(48000, 0);
+  SquareWave wave(48000, 0, kRest);
   wave.play(440, 32);
   wave.play(kRest, 64);
   wave.play(660, 32);
@@ -62,7 +63,7 @@ TEST(SquareWaveTest, RestIsSilentForItsWholeLength) {
 }
 
 TEST(SquareWaveTest, LongRunOfShortTonesDoesNotDrift) {
-  SquareWave wave(44100, 0);
+  SquareWave wave(44100, 0, kRest);
   // Half-tick tones of 1211.5 frames: rounded one by one, a thousand of them would end 460 frames late.
   for (int i = 0; i < 1000; ++i) wave.play(i % 2 == 0 ? 800 : 810, 16);
   const Samples out = renderFrames(wave, static_cast<std::size_t>(wave.framesOf(16000)) + 2000);
@@ -73,7 +74,7 @@ TEST(SquareWaveTest, LongRunOfShortTonesDoesNotDrift) {
 }
 
 TEST(SquareWaveTest, SoundRampsInAndOutInsteadOfClicking) {
-  SquareWave wave(48000, 0);
+  SquareWave wave(48000, 0, kRest);
   const int ramp = wave.rampFrames();
   wave.play(1000, 64);
   wave.play(kRest, 32);
@@ -97,7 +98,7 @@ TEST(SquareWaveTest, SoundRampsInAndOutInsteadOfClicking) {
 
 TEST(SquareWaveTest, ToneHandedOverAsTheOneBeforeEndsFollowsWithoutAGap) {
   const int lead = 1500;
-  SquareWave wave(48000, lead);
+  SquareWave wave(48000, lead, kRest);
   wave.play(800, 32);
   Samples out = renderFrames(wave, static_cast<std::size_t>(lead + wave.framesOf(32) - 200));
   // The foreground caller wakes late, but the lead still has the first tone sounding.
@@ -132,7 +133,7 @@ TEST(SquareWaveTest, FallsIdleOnlyOnceTheRunAndItsFadeAreOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SquareWave wave(48000, kLead);
+    SquareWave wave(48000, kLead, kRest);
     ASSERT_TRUE(wave.idle());
     std::int64_t length = 0;
     for (auto [frequency, ticks] : c.tones) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <variant>
 
 #include <gtest/gtest.h>
 
 #include "replay/script.hpp"
+#include "replay/script_feed.hpp"
+#include "replay/virtual_machine.hpp"
 
 namespace haulaby::test {
 
@@ -18,5 +21,18 @@ inline Script read(const std::string& text) {
   }
   return std::get<Script>(std::move(result));
 }
+
+// A virtual machine over a script held whole, for tests that drive its parts by hand; the transcript
+// goes to `transcript`.
+struct MachineOf {
+  explicit MachineOf(const std::string& text) : script(read(text)) {}
+  MachineOf(const MachineOf&) = delete;
+  MachineOf& operator=(const MachineOf&) = delete;
+
+  Script script;
+  HeldScript held{script};
+  std::ostringstream transcript;
+  VirtualMachine machine{held, transcript};
+};
 
 }  // namespace haulaby::test

@@ -1,6 +1,10 @@
 #include "replay/script.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,7 +13,12 @@
 
 #include "replay/script_reading.hpp"
 
+#include <istream>
+
 #include "console/keys.hpp"
+#include "replay/script_feed.hpp"
+#include "replay/script_reader.hpp"
+#include "replay/text_input.hpp"
 
 namespace haulaby {
 namespace {
@@ -179,6 +188,103 @@ TEST(ScriptReader, TakesRandomValuesAsTheNearestFloat) {
   const Script script = read("random 0.1 0 0.999999 1e-60 -0 +0.5\n");
   EXPECT_EQ(script.atStart.randomValues, (std::vector<float>{0.1f, 0.0f, 0.999999f, 0.0f, 0.0f, 0.5f}));
   EXPECT_FALSE(std::signbit(script.atStart.randomValues[4]));
+}
+
+// The reader's own conversion gives strtof's value, bit for bit, for the numbers recordings write
+// (nine digits), for short and long ones, with exponents, and for those that lie within a hair of
+// halfway between two floats, where a conversion through a double could round twice.
+TEST(ScriptReader, FindsTheNearestFloatAsStrtofDoes) {
+  std::mt19937 pick(20261221);
+  std::vector<std::string> texts = {"0.5000000298023223876953125", "0.50000002980232238769531251",
+                                    "0.50000002980232238769531249", "5.000000298023223876953125e-1", "0.3e0",
+                                    "1.5e-7", "0.000000000000000000000123", "12e-2", ".75", "0.99999997"};
+  for (int i = 0; i < 20000; ++i) {
+    const float value = std::uniform_real_distribution<float>(0.0f, 1.0f)(pick);
+    const float next = std::nextafter(value, 1.0f);
+    const double halfway = (static_cast<double>(value) + next) / 2;
+    char text[64];
+    const int digits = std::uniform_int_distribution<int>(1, 20)(pick);
+    switch (i % 4) {
+      case 0: std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value)); break;
+      case 1: std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value)); break;
+      case 2: std::snprintf(text, sizeof text, "%.*e", digits, halfway); break;
+      default: std::snprintf(text, sizeof text, "%.*f", digits, halfway); break;
+    }
+    // Near 1 a short form rounds up to 1, which no random value may be.
+    if (std::strtof(text, nullptr) < 1.0f) texts.emplace_back(text);
+  }
+  std::string script = "random";
+  for (const std::string& text : texts) script += " " + text;
+  const std::vector<float> read = test::read(script + "\n").atStart.randomValues;
+  ASSERT_EQ(read.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const float expected = std::strtof(texts[i].c_str(), nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read[i]), std::bit_cast<std::uint32_t>(expected)) << texts[i];
+  }
+}
+
+// The game's keys come from a stream that is read only as far as the next key directive, and the
+// reader says where it stopped and whether the last line was cut off, as a recording ended by a
+// crash is.
+TEST(ScriptStream, ReadsOneKeyDirectiveAheadOfTheGameAndSaysWhereItStopped) {
+  const std::string text = "clock 10:00:00\nkeys ab\nrandom 0.5\n# a comment\nline x\nkeys c";
+  TextInput buffer(text);
+  std::istream in(&buffer);
+  ScriptReader reader(in);
+  ScriptStream stream(reader);
+  EXPECT_EQ(stream.startOfDay(), 10 * 3600);
+  EXPECT_EQ(reader.line(), 2);
+  struct Step {
+    std::string key;
+    bool first;
+    int lineReadAfter;  // the last line read once the key is given
+    std::vector<float> after;
+  };
+  const Step steps[] = {
+      {"a", true, 2, {}}, {"b", false, 5, {0.5f}}, {"x", true, 5, {}}, {"\r", false, 6, {}}, {"c", true, 6, {}},
+  };
+  for (const Step& step : steps) {
+    const std::optional<ScriptedKey> key = stream.nextKey();
+    ASSERT_TRUE(key) << step.key;
+    EXPECT_EQ(key->key, step.key);
+    EXPECT_EQ(key->firstOfDirective, step.first) << step.key;
+    EXPECT_EQ(reader.line(), step.lineReadAfter) << step.key;
+    EXPECT_EQ(key->after.randomValues, step.after) << step.key;
+  }
+  EXPECT_FALSE(stream.nextKey());
+  EXPECT_TRUE(reader.lastLineCut());
+  EXPECT_EQ(reader.bytesRead(), text.size());
+}
+
+TEST(ScriptReader, ACutLastLineIsReadAsItStandsAndSaidToBeCut) {
+  struct Case {
+    const char* text;
+    bool usable;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"keys a\nrandom 0.12", true, true},
+      {"keys a\nran", false, true},
+      {"keys a\nrandom 0.12\n", true, false},
+  };
+  for (const Case& c : cases) {
+    TextInput buffer(c.text);
+    std::istream in(&buffer);
+    ScriptReader reader(in);
+    bool usable = true;
+    for (;;) {
+      auto read = reader.next();
+      if (std::holds_alternative<ScriptReader::End>(read)) break;
+      if (const auto* error = std::get_if<ScriptError>(&read)) {
+        usable = false;
+        EXPECT_EQ(error->line, 2) << c.text;
+        break;
+      }
+    }
+    EXPECT_EQ(usable, c.usable) << c.text;
+    EXPECT_EQ(reader.lastLineCut(), c.cut) << c.text;
+    EXPECT_EQ(reader.line(), 2) << c.text;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Seen {
 void smallGame(Game& game, Seen& seen) {
   Console& c = game.console;
   auto draw = [&] {
-    const float value = game.r();
+    const float value = game.nextDraw();
     seen.draws.push_back(value);
     return value;
   };
@@ -75,8 +75,8 @@ Seen playSmallGame(KeySource& keys, RandomSource& random, VirtualMachine& machin
 // Plays `script` with a recorder around the keys and the random source; gives what the game saw and
 // the recorded script.
 Seen record(const std::string& script, std::string& recorded) {
-  std::ostringstream transcript;
-  VirtualMachine machine(read(script), transcript);
+  test::MachineOf played(script);
+  VirtualMachine& machine = played.machine;
   std::ostringstream out;
   Seen seen;
   {
@@ -90,9 +90,8 @@ Seen record(const std::string& script, std::string& recorded) {
 }
 
 Seen replay(const std::string& script) {
-  std::ostringstream transcript;
-  VirtualMachine machine(read(script), transcript);
-  return playSmallGame(machine.keys, machine.random, machine);
+  test::MachineOf played(script);
+  return playSmallGame(played.machine.keys, played.machine.random, played.machine);
 }
 
 TEST(ScriptWriter, ARecordedGamePlaysAgainToTheSameReadsDrawsAndScreen) {

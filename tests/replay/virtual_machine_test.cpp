@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "replay/script_reading.hpp"
+#include "replay/shown_text.hpp"
 
 #include "console/console.hpp"
 #include "console/forced_end.hpp"
@@ -96,9 +97,9 @@ TEST(VirtualKeys, ADirectiveAfterKeysTakesEffectOnceTheirLastKeyIsRead) {
   play("keys ab\nrandom 0.25\nahead keys z\nkeys c\n", [&](Game& game) {
     Console& c = game.console;
     c.readKey();  // a
-    draws.push_back(game.r());
+    draws.push_back(game.nextDraw());
     EXPECT_EQ(c.readKey(), "b");
-    draws.push_back(game.r());
+    draws.push_back(game.nextDraw());
     EXPECT_EQ(c.readKey(), "z");
     EXPECT_EQ(c.readKey(), "c");
   });
@@ -127,9 +128,9 @@ TEST(VirtualKeys, TheRunEndsOutOfKeysWhenTheGameReadsWithNoScriptedKeyLeft) {
 }
 
 TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
-  VirtualClock clock(23 * 3600 + 59 * 60 + 58.0);
-  ScriptedRandom random;
-  VirtualKeys keys(clock, random, read("keys a\n").keys);
+  test::MachineOf played("clock 23:59:58\nkeys a\n");
+  VirtualClock& clock = played.machine.clock;
+  VirtualKeys& keys = played.machine.keys;
   keys.waitUntil(4.0, true);  // a key is scripted: at once
   EXPECT_EQ(clock.now(), 0.0);
   keys.waitUntil(4.0, false);
@@ -143,9 +144,10 @@ TEST(VirtualKeys, WaitingMovesTheClockOnlyWhenNoKeyCanEndTheWait) {
 }
 
 TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
-  VirtualClock clock;
-  ScriptedRandom random;
-  VirtualKeys keys(clock, random, read("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n").keys);
+  test::MachineOf played("keys a\nahead keys z\nidle 3\nrandom 0.25\nkeys b\n");
+  VirtualClock& clock = played.machine.clock;
+  VirtualKeys& keys = played.machine.keys;
+  ScriptedRandom& random = played.machine.random;
   const double forever = std::numeric_limits<double>::infinity();
   EXPECT_EQ(keys.pollKey(), "a");
   EXPECT_EQ(keys.pollKey(), "z");  // keys typed ahead are read first and count no idle read
@@ -164,20 +166,37 @@ TEST(VirtualKeys, IdleReadsFindNothingWhileWaitsWithADeadlineRunToIt) {
   EXPECT_THROW(keys.waitUntil(9.0, true), ForcedEnd);
 }
 
-TEST(VirtualKeys, AnIdleLeftAtTheEndEndsTheRunOnceItsReadsAreDone) {
-  int passes = 0;
-  const std::string transcript = play("keys a\nidle 5\n", [&](Game& game) {
-    game.console.readKey();
-    for (;;) {
-      ++passes;
-      game.console.pollKeyWithin(0.5);
-    }
-  });
-  // Two reads a pass, as on the title screen: the fifth read is the first of the third pass.
-  EXPECT_EQ(passes, 3);
-  EXPECT_EQ(headers(transcript), (std::vector<std::string>{"=== screen 1 before keys a at 0.0 s",
-                                                           "=== screen 2 at end at 1.5 s",
-                                                           "=== end: out of keys"}));
+// Idle reads with no key after them could only find nothing and then end the run, however many
+// they are: the run ends at the first key wait that meets them. Before an idle that something
+// follows, the reads are played out, two a pass as on the title screen.
+TEST(VirtualKeys, IdleReadsWithNothingToTypeAfterThemEndTheRunAtTheNextKeyWait) {
+  struct Case {
+    const char* script;
+    int passes;
+    std::vector<std::string> headers;
+  };
+  const Case cases[] = {
+      {"keys a\nidle 5\n", 1, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 0.0 s"}},
+      {"keys a\nidle 2147483647\n", 1, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 0.0 s"}},
+      {"keys a\nidle 2\nrandom 0.5\nidle 3\n", 1, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 0.0 s"}},
+      {"keys a\nidle 5\nahead keys z\n", 4, {"=== screen 1 before keys a at 0.0 s", "=== screen 2 at end at 1.0 s"}},
+      {"keys a\nidle 5\nkeys b\n", 4,
+       {"=== screen 1 before keys a at 0.0 s", "=== screen 2 before keys b at 1.5 s", "=== screen 3 at end at 1.5 s"}},
+  };
+  for (const Case& c : cases) {
+    int passes = 0;
+    const std::string transcript = play(c.script, [&](Game& game) {
+      game.console.readKey();
+      for (;;) {
+        ++passes;
+        game.console.pollKeyWithin(0.5);
+      }
+    });
+    EXPECT_EQ(passes, c.passes) << c.script;
+    std::vector<std::string> expected = c.headers;
+    expected.push_back("=== end: out of keys");
+    EXPECT_EQ(headers(transcript), expected) << c.script;
+  }
 }
 
 TEST(ScriptedRandom, TakesTheQueueFirstAndSeedsOnlyTheGenerator) {
@@ -197,10 +216,10 @@ TEST(ScriptedRandom, TakesTheQueueFirstAndSeedsOnlyTheGenerator) {
 TEST(ScriptedRandom, AfterStrictAnEmptyQueueEndsTheRun) {
   std::vector<float> draws;
   const std::string transcript = play("keys a\nrandom 0.5\nstrict\n", [&](Game& game) {
-    draws.push_back(game.r());  // from the generator: strict is not yet in force
+    draws.push_back(game.nextDraw());  // from the generator: strict is not yet in force
     game.console.readKey();
-    draws.push_back(game.r());
-    draws.push_back(game.r());
+    draws.push_back(game.nextDraw());
+    draws.push_back(game.nextDraw());
   });
   RandomGenerator own;
   EXPECT_EQ(draws, (std::vector<float>{own.next(), 0.5f}));
@@ -327,6 +346,25 @@ TEST(Transcript, TheFinalScreenIsTheOneTheGoneConsoleLeft) {
   EXPECT_EQ(all[all.size() - 3 * 25 - 3], "=== screen 2 at end at 0.0 s");
   EXPECT_EQ(all[all.size() - 3 * 25 - 2], "|goodbye" + std::string(73, ' ') + "|");
   EXPECT_EQ(all.back(), "=== end: farewell");
+}
+
+// A header shows the directive's control characters escaped, so that a transcript shown on a terminal
+// cannot clear it or set its title; what else the directive holds stays as written.
+TEST(Transcript, ShowsTheControlCharactersOfADirectiveEscaped) {
+  const std::string transcript = play("keys a\x1b[2J\x1b]0;title\x07\tb\u00e9\n", [](Game& game) { game.console.readKey(); });
+  EXPECT_EQ(headers(transcript).front(), "=== screen 1 before keys a\\x1b[2J\\x1b]0;title\\x07\tb\u00e9 at 0.0 s");
+}
+
+TEST(ShownText, EscapesControlCharactersAndWhatIsNoUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain text, \u2554\u2550 and \u00e9", "plain text, \u2554\u2550 and \u00e9"},
+      {"a\tb", "a\tb"},
+      {std::string("\0\r\n\x1b\x7f", 5), "\\x00\\x0d\\x0a\\x1b\\x7f"},
+      {"\u009b2J", "\\xc2\\x9b2J"},
+      {"\xff\xc3(", "\\xff\\xc3("},
+      {"back\\slash", "back\\slash"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(shownText(text), shown) << text;
 }
 
 TEST(Transcript, WritesToneLengthsAsExactNumbers) {

@@ -43,12 +43,29 @@ run 2 missing_screen "$script" missing.png --screen 100000
 grep -q "no screen 100000" missing_screen.err || fail "missing_screen: no message"
 [ -e missing.png ] && fail "missing_screen: a picture was written"
 run 2 no_arguments
-grep -q "usage: haulaby-shot SCRIPT OUT.png \[--screen N\]" no_arguments.err || fail "no_arguments: no usage line"
+grep -qx "Usage: haulaby-shot SCRIPT OUT.png \[--screen N\] \[--icon SIZE\]" no_arguments.err || fail "no_arguments: no usage line"
+"$shot" --help > help.out 2> help.err || fail "help: exit status $?"
+grep -qx "Usage: haulaby-shot SCRIPT OUT.png \[--screen N\] \[--icon SIZE\]" help.out || fail "help: no usage line"
+"$shot" --version > version.out || fail "version: exit status $?"
+grep -qx 'haulaby-shot [0-9][0-9.]*' version.out || fail "version: no version line"
+run 2 unknown_option "$script" out.png --bogus
+grep -qx "haulaby-shot: unknown option '--bogus'" unknown_option.err || fail "unknown_option: no message"
 run 2 bad_number "$script" bad.png --screen 0
+run 2 twice "$script" twice.png --screen 1 --screen 2
 run 2 unusable "$unusable" unusable.png
 run 2 no_script "$work/no such script" none.png
+mkdir -p folder
+run 2 folder folder/ folder.png
+grep -qx "haulaby-shot: cannot read 'folder/': Is a directory" folder.err || fail "folder: no message"
+[ -e folder.png ] && fail "folder: a picture was written"
 run 1 unwritable "$script" "$work/no such folder/out.png"
 grep -q "cannot create" unwritable.err || fail "unwritable: no message"
+# A full disk: the picture cannot be written, and what stood at the path before stays there.
+if [ -c /dev/full ]; then
+  run 1 full "$script" /dev/full
+  grep -q "cannot write '/dev/full'" full.err || fail "full: no message"
+  [ -c /dev/full ] || fail "full: /dev/full is gone"
+fi
 
 [ $failures -eq 0 ] && echo "haulaby-shot: all cases as expected"
 exit $failures

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <vector>
+
+#include "replay/script_writer.hpp"
 
 namespace haulaby::soak {
 
@@ -14,12 +16,13 @@ class Broken : public std::runtime_error {
   explicit Broken(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Everything a soak game was given, in order: the keys it read and the random values it drew, so
-// that a broken game can be written out as a replay script that plays it again, draw for draw.
+// Everything a soak game was given, in order: the keys it read and the random values it drew, written
+// down as the recorder writes a game, so that a broken game can be played again, draw for draw.
 // It also notices a game that draws or waits on and on without reading a key (a hang).
 class GameLog {
  public:
-  explicit GameLog(double startOfDay) : startOfDay_(startOfDay) {}
+  explicit GameLog(double startOfDay)
+      : writer_(text_, "A soak game, every key and every random value as the game was given them.", startOfDay) {}
 
   void key(const std::string& key);
   void value(float value);
@@ -27,20 +30,16 @@ class GameLog {
 
   std::size_t keys() const { return keys_; }
   // The script for haulaby-replay: the clock, strict, and every key with the values drawn after it.
-  std::string script() const;
+  // Nothing is written down after it.
+  std::string script();
 
  private:
-  struct Entry {
-    bool isKey;
-    std::string key;
-    float value;
-  };
   // Far more than any screen needs between two keys (a tune, a long rest) and far fewer than a hang makes.
   static constexpr std::size_t kMostStepsWithoutKey = 100000;
   void step();
 
-  double startOfDay_;
-  std::vector<Entry> entries_;
+  std::ostringstream text_;
+  ScriptWriter writer_;
   std::size_t keys_ = 0;
   std::size_t stepsSinceKey_ = 0;
 };

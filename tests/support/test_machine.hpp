@@ -7,61 +7,29 @@
 #include <vector>
 
 #include "console/audio_out.hpp"
-#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/console_events.hpp"
-#include "console/display.hpp"
-#include "console/key_source.hpp"
 #include "console/random_source.hpp"
 #include "game/prompts.hpp"
+#include "replay/virtual_clock.hpp"
+#include "replay/virtual_display.hpp"
+#include "replay/virtual_keys.hpp"
 
 namespace haulaby::test {
 
-// A clock that only moves when the machine waits.
-class TestClock final : public Clock {
+// The replay's keyboard, with ways to type for a test. Reading or waiting for a key with nothing left
+// to type ends the run (ForcedEnd "out of keys"), as in a replay.
+class TestKeys final : public VirtualKeys {
  public:
-  double now() override { return now_; }
-  double timeOfDay() override;
-  void advanceTo(double t) {
-    if (t > now_) now_ = t;
-  }
-  double startOfDay = 12 * 3600.0;  // the wall clock reads 12:00:00 at steady time 0
-
- private:
-  double now_ = 0;
-};
-
-// Keys typed in advance. Reading or waiting with nothing left to type ends the run (ForcedEnd), as a
-// replay script that ran out of keys does.
-class TestKeys final : public KeySource {
- public:
-  explicit TestKeys(TestClock& clock) : clock_(clock) {}
-  std::string pollKey() override;
-  void discardTypeAhead() override;
-  void waitUntil(double deadline, bool wakeOnKey) override;
+  using VirtualKeys::VirtualKeys;
 
   // Keys that arrive only when the game reads the keyboard (never lost to a discard of type-ahead).
-  void type(const std::string& text);          // one key per character
-  void typeKey(const std::string& key);        // one key, e.g. keys::Up
-  void typeLine(const std::string& text);      // the characters, then Enter
+  void type(const std::string& text);      // one key per character
+  void typeKey(const std::string& key);    // one key, e.g. keys::Up
+  void typeLine(const std::string& text);  // the characters, then Enter
   // Keys already in the keyboard queue (a discard of type-ahead drops them).
   void typeAhead(const std::string& text);
-  std::size_t keysLeft() const { return scripted_.size() + queue_.size(); }
-
- private:
-  TestClock& clock_;
-  std::deque<std::string> scripted_;
-  std::deque<std::string> queue_;
-};
-
-class NullDisplay final : public Display {
- public:
-  void present(const Screen&, CursorShape cursor) override {
-    ++presentations;
-    lastCursor = cursor;
-  }
-  int presentations = 0;
-  CursorShape lastCursor = CursorShape::Hidden;
+  std::size_t keysLeft() const { return scriptedWaiting() + typedAhead(); }
 };
 
 // Everything the game asked of the speaker, as the transcript writes it ("tone 1109 7.9375",
@@ -69,17 +37,17 @@ class NullDisplay final : public Display {
 class EventLog final : public ConsoleEvents {
  public:
   void toneRequested(int frequency, int lengthIn32ndTicks) override;
-  void toneStopped() override { lines.push_back("tone stop"); }
-  void modeSet(SoundMode mode) override {
-    lines.push_back(mode == SoundMode::Background ? "mode background" : "mode foreground");
-  }
+  void toneStopped() override;
+  void modeSet(SoundMode mode) override;
   void pauseBegins(int seconds) override { lines.push_back("pause " + std::to_string(seconds)); }
   std::vector<std::string> tones() const;   // only the tone lines
   std::vector<std::string> pauses() const;  // only the pause lines
   std::vector<std::string> lines;
 };
 
-// Random values given by the test; a draw beyond them fails the test and returns 0.
+// Random values given by the test. Unlike the replay's source it never falls back on the game's own
+// generator and never ends a run: a test gives exactly the values it means the game to draw, a draw
+// beyond them fails the test where it happens (and returns 0), and seeds are only noted.
 class TestRandom final : public RandomSource {
  public:
   float next() override;
@@ -99,9 +67,12 @@ std::string trimmedRow(const Screen& screen, int row);
 std::string trimmedRows(const Screen& screen, int first, int last);
 
 // A whole virtual machine with a console and a game on it, showing its screens on `DisplayType`.
+// The wall clock reads `startOfDay` (seconds since midnight) at steady time 0.
 template <typename DisplayType>
 struct BasicTestMachine {
-  TestClock clock;
+  explicit BasicTestMachine(double startOfDay = 12 * 3600.0) : clock(startOfDay) {}
+
+  VirtualClock clock;
   TestKeys keys{clock};
   DisplayType display;
   SilentAudio audio;
@@ -116,6 +87,6 @@ struct BasicTestMachine {
   int fg(int row, int column) const { return console.screen().cell(row, column).foreground; }
 };
 
-using TestMachine = BasicTestMachine<NullDisplay>;
+using TestMachine = BasicTestMachine<VirtualDisplay>;
 
 }  // namespace haulaby::test

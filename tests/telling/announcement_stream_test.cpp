@@ -268,9 +268,9 @@ TEST(AnnouncementStream, ReviewsAnswerAtOnceTheFirstLineInterrupting) {
 TEST(AnnouncementStream, TellsTheTitleWithoutABoxCharacterOrAFlickeringNumber) {
   test::Said said;
   {
-    test::TestClock clock;
+    VirtualClock clock;
     PolledKeys keys{clock};
-    test::NullDisplay display;
+    VirtualDisplay display;
     SilentAudio audio;
     AnnouncementStream stream{said};
     Console console{display, keys, clock, audio, &stream};

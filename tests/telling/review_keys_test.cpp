@@ -28,9 +28,9 @@ TEST(ReviewKeys, AreF6ToF9AndNoOtherKey) {
 // The game played on ToldPorts: the review keys are answered and taken out, every other key reaches
 // the game as it was typed.
 TEST(ReviewKeys, AreAnsweredAndTakenOutBeforeTheGameReadsTheKeyboard) {
-  test::TestClock clock;
+  VirtualClock clock;
   test::TestKeys keys{clock};
-  test::NullDisplay display;
+  VirtualDisplay display;
   SilentAudio audio;
   test::TestRandom random;
   test::Said said;

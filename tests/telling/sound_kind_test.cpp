@@ -25,9 +25,9 @@ class Frequencies final : public ConsoleEvents {
 };
 
 std::vector<int> soundedBy(const std::function<void(Console&)>& play) {
-  test::TestClock clock;
+  VirtualClock clock;
   test::TestKeys keys{clock};
-  test::NullDisplay display;
+  VirtualDisplay display;
   SilentAudio audio;
   Frequencies frequencies;
   Console console{display, keys, clock, audio, &frequencies};

@@ -30,7 +30,7 @@ class Said final : public AnnouncementSink {
 // with a deadline lets the time pass; polls beyond the list end the run.
 class PolledKeys final : public KeySource {
  public:
-  explicit PolledKeys(TestClock& clock) : clock_(clock) {}
+  explicit PolledKeys(VirtualClock& clock) : clock_(clock) {}
   std::string pollKey() override {
     if (polls_.empty()) throw ForcedEnd("out of keys");
     std::string key = polls_.front();
@@ -44,16 +44,16 @@ class PolledKeys final : public KeySource {
   void poll(std::initializer_list<std::string> keys) { polls_.insert(polls_.end(), keys); }
 
  private:
-  TestClock& clock_;
+  VirtualClock& clock_;
   std::deque<std::string> polls_;
 };
 
 // A console whose every word goes through an announcement stream to `said`.
 template <typename Keys = TestKeys>
 struct ToldConsole {
-  TestClock clock;
+  VirtualClock clock;
   Keys keys{clock};
-  NullDisplay display;
+  VirtualDisplay display;
   SilentAudio audio;
   Said said;
   AnnouncementStream stream{said};

@@ -69,7 +69,7 @@ bool SdlAudio::openDeviceNow(std::string& error) {
   }
   // A new wave for every device: a reopened one may grant another rate, and the old wave is idle.
   SDL_LockAudioDevice(device);
-  wave_ = std::make_unique<SquareWave>(granted.freq, deviceLeadFrames(granted.freq, granted.samples));
+  wave_ = std::make_unique<SquareWave>(granted.freq, deviceLeadFrames(granted.freq, granted.samples), kRestFrequency);
   pending_ = true;
   SDL_UnlockAudioDevice(device);
   {

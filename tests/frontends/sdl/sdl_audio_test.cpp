@@ -21,7 +21,6 @@
 namespace haulaby {
 namespace {
 
-constexpr int kRest = 32767;
 
 // SDL's disk driver writes what the callback renders into a file instead of a sound card.
 class DiskAudio {
@@ -70,10 +69,10 @@ TEST(SdlAudioTest, RendersTonesAndRestsThroughTheDevice) {
   SdlAudioOpening opening = openSdlAudio(guardAudioForTerminal);
   ASSERT_TRUE(opening.audio) << opening.error;
   const int rate = opening.audio->sampleRate();
-  SquareWave timing(rate, 0);  // for the frame arithmetic only
+  SquareWave timing(rate, 0, kRestFrequency);  // for the frame arithmetic only
 
   opening.audio->play(1109, 288);
-  opening.audio->play(kRest, 64);
+  opening.audio->play(kRestFrequency, 64);
   opening.audio->play(441, 145);
   disk.waitFor(rate * 2);
   opening.audio.reset();  // closes the device and flushes the file
@@ -102,7 +101,7 @@ TEST(SdlAudioTest, StopCutsTheSoundShort) {
   SdlAudioOpening opening = openSdlAudio(guardAudioForTerminal);
   ASSERT_TRUE(opening.audio) << opening.error;
   const int rate = opening.audio->sampleRate();
-  SquareWave timing(rate, 0);
+  SquareWave timing(rate, 0, kRestFrequency);
   opening.audio->play(600, 640);  // 20 ticks, 1.1 s
   opening.audio->play(700, 640);
   disk.waitFor(rate * 3 / 10);
@@ -148,7 +147,7 @@ TEST(SdlAudioTest, ReleasesTheIdleDeviceAndOpensItAgainForTheNextTone) {
   ASSERT_TRUE(opening.audio) << opening.error;
   SdlAudio& audio = *opening.audio;
   const int rate = audio.sampleRate();
-  SquareWave timing(rate, 0);
+  SquareWave timing(rate, 0, kRestFrequency);
   EXPECT_TRUE(handlersLeftAlone());
 
   audio.play(1109, 288);
@@ -161,7 +160,7 @@ TEST(SdlAudioTest, ReleasesTheIdleDeviceAndOpensItAgainForTheNextTone) {
 
   // The device writes its file afresh when it opens again.
   audio.play(441, 145);
-  audio.play(kRest, 32);
+  audio.play(kRestFrequency, 32);
   audio.play(660, 64);
   EXPECT_TRUE(audio.isOpen());
   EXPECT_EQ(audio.sampleRate(), rate);
@@ -191,7 +190,7 @@ TEST(SdlAudioTest, AReopenThatFailsIsTriedAgainAtALaterTone) {
   ASSERT_TRUE(opening.audio) << opening.error;
   SdlAudio& audio = *opening.audio;
   const int rate = audio.sampleRate();
-  SquareWave timing(rate, 0);
+  SquareWave timing(rate, 0, kRestFrequency);
   audio.play(800, 32);
   ASSERT_TRUE(waitForRelease(audio));
 

@@ -41,7 +41,7 @@ class VirtualSoundCard final : public Clock, public KeySource, public AudioOut {
   void stop() override { wave.stop(); }
 
   static constexpr double kLateness = 0.001;
-  SquareWave wave{kRate, deviceLeadFrames(kRate, kBuffer)};
+  SquareWave wave{kRate, deviceLeadFrames(kRate, kBuffer), kRestFrequency};
   test::Samples out;
   std::int64_t total32nds = 0;
 
@@ -53,7 +53,7 @@ class VirtualSoundCard final : public Clock, public KeySource, public AudioOut {
 TEST(SoundPathTest, ForegroundTunePlaysBackToBackOnTheCard) {
   VirtualSoundCard card;
   Screen screen;
-  test::NullDisplay display;
+  VirtualDisplay display;
   Waiter waiter(screen, display, card, card);
   Speaker speaker(card, waiter, nullptr);
 

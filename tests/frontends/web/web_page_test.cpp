@@ -43,7 +43,7 @@ class FakeBrowser final : public PageHost {
     pc::Rgba border;
   };
 
-  explicit FakeBrowser(test::TestClock& clock) : clock_(clock) {}
+  explicit FakeBrowser(VirtualClock& clock) : clock_(clock) {}
   void attach(WebPage& page) { page_ = &page; }
   void plan(double at, BrowserKey key) {
     plan(at, [key](WebPage& page) { return page.keyDown(key); });
@@ -87,7 +87,7 @@ class FakeBrowser final : public PageHost {
   std::vector<KeyBar> keyBars;
 
  private:
-  test::TestClock& clock_;
+  VirtualClock& clock_;
   WebPage* page_ = nullptr;
   std::vector<Event> events_;
 };
@@ -102,7 +102,7 @@ struct PageFixture : ::testing::Test {
     page.resize({0, 0, kPageWidth, kPageHeight});
     browser.frames.clear();
   }
-  test::TestClock clock;
+  VirtualClock clock;
   FakeBrowser browser{clock};
   WebPage page{browser, clock};
   Screen screen;

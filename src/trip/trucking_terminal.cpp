@@ -1,4 +1,4 @@
-#include "trip/terminal.hpp"
+#include "trip/trucking_terminal.hpp"
 
 #include "console/int16.hpp"
 #include "console/tunes.hpp"

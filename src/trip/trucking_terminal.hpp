@@ -4,7 +4,7 @@
 
 namespace haulaby {
 
-// The Los Angeles terminal screen: cargo, pounds, loading (arrival tune, route table, the truck's starting values).
+// The Los Angeles trucking terminal screen: cargo, pounds, loading (arrival tune, route table, the truck's starting values).
 void chooseCargoAndLoad(Game& game);
 
 }  // namespace haulaby

@@ -1,4 +1,4 @@
-#include "trip/terminal.hpp"
+#include "trip/trucking_terminal.hpp"
 
 #include <algorithm>
 #include <string>
@@ -28,13 +28,13 @@ bool paused(const TestMachine& m, int seconds) {
   return std::find(lines.begin(), lines.end(), "pause " + std::to_string(seconds)) != lines.end();
 }
 
-class Terminal : public ::testing::Test {
+class TruckingTerminal : public ::testing::Test {
  protected:
-  Terminal() { prepare(m); }
+  TruckingTerminal() { prepare(m); }
   TestMachine m;
 };
 
-TEST_F(Terminal, ShowsTheCargoMenuAndTakesTheLoad) {
+TEST_F(TruckingTerminal, ShowsTheCargoMenuAndTakesTheLoad) {
   m.keys.type("1");
   m.keys.typeLine("40000");
   chooseCargoAndLoad(m.game);
@@ -71,7 +71,7 @@ TEST_F(Terminal, ShowsTheCargoMenuAndTakesTheLoad) {
   EXPECT_EQ(m.game.state.loadPounds, 40000.0f);
 }
 
-TEST_F(Terminal, AcceptsOnlyACargoKeyPressedAfterTheQuestion) {
+TEST_F(TruckingTerminal, AcceptsOnlyACargoKeyPressedAfterTheQuestion) {
   for (const char* digit : {"1", "2", "3"}) {
     TestMachine fresh;
     prepare(fresh);
@@ -87,7 +87,7 @@ TEST_F(Terminal, AcceptsOnlyACargoKeyPressedAfterTheQuestion) {
   }
 }
 
-TEST_F(Terminal, PoundsBelowHalfALoadAreRefusedAndAboveAFullTrailerCut) {
+TEST_F(TruckingTerminal, PoundsBelowHalfALoadAreRefusedAndAboveAFullTrailerCut) {
   struct Case {
     std::vector<std::string> lines;
     float pounds;
@@ -118,7 +118,7 @@ TEST_F(Terminal, PoundsBelowHalfALoadAreRefusedAndAboveAFullTrailerCut) {
   }
 }
 
-TEST_F(Terminal, AWeightWithACommaIsAskedAgain) {
+TEST_F(TruckingTerminal, AWeightWithACommaIsAskedAgain) {
   m.keys.type("3");
   m.keys.typeLine("40,000");
   m.keys.typeLine("40000");
@@ -131,7 +131,7 @@ TEST_F(Terminal, AWeightWithACommaIsAskedAgain) {
   EXPECT_EQ(rowsReading(m, "You can't make a living on half a load."), 0);
 }
 
-TEST_F(Terminal, LoadsTheTruckTheTuneAndTheRoutesInOneHour) {
+TEST_F(TruckingTerminal, LoadsTheTruckTheTuneAndTheRoutesInOneHour) {
   GameState& s = m.game.state;
   s.tripsMade = 1;  // a second trip
   s.hoursElapsed = 0;
