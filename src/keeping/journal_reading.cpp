@@ -36,42 +36,68 @@ bool typesAKey(std::string_view word, std::string_view rest) {
   return word == "keys" && rest.size() > 1;
 }
 
+// Takes the lines of a script one by one, counted from 1; `offsetAfter` is where the next one starts in
+// the text, and `ended` whether a line break ends this one.
+class NotesReader {
+ public:
+  void take(std::string_view line, int number, std::size_t offsetAfter, bool ended) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = withoutLeadingBlanks(line);
+    if (line.starts_with('#')) {
+      const Note note = readNote(line.substr(1));
+      if (note.kind == Note::Kind::Head && number == 1) notes_.writer = note.writer;
+      if (note.kind == Note::Kind::Seed) notes_.seeds.push_back(note.seed);
+      if (note.kind == Note::Kind::Screen) pending_ = {number, note.checksum};
+      return;
+    }
+    const std::string_view word = firstWord(line);
+    const std::string_view rest = line.substr(word.size());
+    if (word == "random") notes_.valueLines.insert(notes_.valueLines.end(), wordsAfter(rest), number);
+    const bool typesKeys = typesAKey(word, rest);
+    if (typesKeys) {
+      notes_.checks.push_back(pending_);
+      notes_.directiveLines.push_back(number);
+      pending_ = {};
+    }
+    if (typesKeys || word == "idle") {
+      notes_.keptLength = offsetAfter;
+      notes_.keptEndsLine = ended;
+    }
+  }
+  JournalNotes take() { return std::move(notes_); }
+
+ private:
+  JournalNotes notes_;
+  JournalNotes::Check pending_;
+};
+
 }  // namespace
 
 JournalNotes readJournalNotes(std::string_view text) {
-  JournalNotes notes;
-  JournalNotes::Check pending;
+  NotesReader reader;
   // Offsets count in the text as it is, a byte order mark included, since the kept length cuts it.
   std::size_t offset = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   for (int number = 1; offset < text.size(); ++number) {
     const std::size_t end = text.find('\n', offset);
     const bool ended = end != std::string_view::npos;
-    std::string_view line = text.substr(offset, (ended ? end : text.size()) - offset);
+    const std::string_view line = text.substr(offset, (ended ? end : text.size()) - offset);
     offset = ended ? end + 1 : text.size();
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    line = withoutLeadingBlanks(line);
-    if (line.starts_with('#')) {
-      const Note note = readNote(line.substr(1));
-      if (note.kind == Note::Kind::Head && number == 1) notes.writer = note.writer;
-      if (note.kind == Note::Kind::Seed) notes.seeds.push_back(note.seed);
-      if (note.kind == Note::Kind::Screen) pending = {number, note.checksum};
-      continue;
-    }
-    const std::string_view word = firstWord(line);
-    const std::string_view rest = line.substr(word.size());
-    if (word == "random") notes.valueLines.insert(notes.valueLines.end(), wordsAfter(rest), number);
-    const bool typesKeys = typesAKey(word, rest);
-    if (typesKeys) {
-      notes.checks.push_back(pending);
-      notes.directiveLines.push_back(number);
-      pending = {};
-    }
-    if (typesKeys || word == "idle") {
-      notes.keptLength = offset;
-      notes.keptEndsLine = ended;
-    }
+    reader.take(line, number, offset, ended);
   }
-  return notes;
+  return reader.take();
+}
+
+JournalNotes readJournalNotes(std::istream& in) {
+  NotesReader reader;
+  std::size_t offset = 0;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const bool ended = !in.eof();
+    offset += line.size() + (ended ? 1 : 0);
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    reader.take(line, number, offset, ended);
+  }
+  return reader.take();
 }
 
 bool checkHolds(const JournalNotes& notes, std::size_t directive, const Screen& screen) {

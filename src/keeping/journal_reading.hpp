@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,8 @@ struct JournalNotes {
 };
 
 JournalNotes readJournalNotes(std::string_view text);
+// The same, read line by line from a stream, for a script that need not be held whole.
+JournalNotes readJournalNotes(std::istream& in);
 
 // Whether the screen check of key directive `directive` (from 0) holds on `screen`; true without one.
 bool checkHolds(const JournalNotes& notes, std::size_t directive, const Screen& screen);

@@ -87,11 +87,16 @@ class SeekableFile final : public DescriptorFile {
     if (::lseek(descriptor_, 0, SEEK_SET) != 0) return cannotRead(path_, errno);
     return std::nullopt;
   }
-  std::istream& play() override { return in_; }
+  std::istream& play() override {
+    // From its start each time: a reader of its notes may have read it before the game does.
+    buffer_.emplace(descriptor_);
+    in_.rdbuf(::lseek(descriptor_, 0, SEEK_SET) == 0 ? &*buffer_ : nullptr);
+    return in_;
+  }
 
  private:
-  DescriptorInput buffer_{descriptor_};
-  std::istream in_{&buffer_};
+  std::optional<DescriptorInput> buffer_;
+  std::istream in_{nullptr};
 };
 
 // Standard input, or a file that cannot be read twice (a pipe, a device): what the check reads is

@@ -24,7 +24,8 @@ class ScriptFile {
   static std::variant<std::unique_ptr<ScriptFile>, ScriptFileError> open(const std::string& path);
   virtual ~ScriptFile() = default;
 
-  // The script from its start, for the game.
+  // The script from its start, for the game (again from its start at every call; a stream from an
+  // earlier call is then spent).
   virtual std::istream& play() = 0;
 
  protected:

@@ -16,7 +16,8 @@
 
 namespace haulaby {
 
-ScriptRun runScriptFile(const std::string& path, int output, const std::function<void(const Ports&)>& play) {
+ScriptRun runScriptFile(const std::string& path, int output, const std::function<void(const Ports&)>& play,
+                        const ScriptRunHooks& hooks) {
   auto opened = ScriptFile::open(path);
   if (const auto* error = std::get_if<ScriptFileError>(&opened)) return {ScriptRun::kUnusable, shownText(error->message)};
   ScriptFile& file = *std::get<std::unique_ptr<ScriptFile>>(opened);
@@ -25,9 +26,10 @@ ScriptRun runScriptFile(const std::string& path, int output, const std::function
   std::ostream transcript(&transcriptBuffer);
   ScriptRun run;
   try {
+    if (hooks.readFirst) hooks.readFirst(file.play());
     ScriptReader reader(file.play());
     ScriptStream stream(reader);
-    playScript(stream, transcript, play);
+    playScript(stream, transcript, play, hooks.onScreen);
   } catch (const UnusableScript& unusable) {
     // Checked before, so the file changed while it was played.
     run = {ScriptRun::kUnusable, "line " + std::to_string(unusable.error().line) + ": " + shownText(unusable.what()) +

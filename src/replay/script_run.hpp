@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <string>
 
 #include "console/ports.hpp"
+#include "replay/transcript.hpp"
 
 namespace haulaby {
 
@@ -17,9 +19,17 @@ struct ScriptRun {
   std::string message;
 };
 
+// What a run may do besides playing: read the script from its start before it is played (the notes
+// of its comment lines, say), and see every screen of the transcript as it is written.
+struct ScriptRunHooks {
+  std::function<void(std::istream& script)> readFirst;
+  Transcript::ScreenWritten onScreen;
+};
+
 // Plays the script at `path` (standard input for "-") as haulaby-replay does: checked whole first,
 // then played with `play` as the program over a virtual machine, the transcript written to the file
 // descriptor `output`.
-ScriptRun runScriptFile(const std::string& path, int output, const std::function<void(const Ports&)>& play);
+ScriptRun runScriptFile(const std::string& path, int output, const std::function<void(const Ports&)>& play,
+                        const ScriptRunHooks& hooks = {});
 
 }  // namespace haulaby

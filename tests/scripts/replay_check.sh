@@ -3,7 +3,8 @@
 #
 #   replay_check.sh transcript REPLAY SCRIPT EXPECTED ACTUAL
 #     the transcript must equal EXPECTED byte for byte; the actual one is always left in ACTUAL.
-#     (REPLAY may be another program that writes what it makes of a script, such as its spoken stream.)
+#   replay_check.sh spoken REPLAY SCRIPT EXPECTED ACTUAL
+#     the same for what haulaby-replay --spoken writes: the stream a player hears.
 #   replay_check.sh unusable REPLAY SCRIPT EXPECTED_STDERR
 #     the run must exit 2 with nothing on standard output and exactly EXPECTED_STDERR on standard error.
 #
@@ -34,10 +35,10 @@ first_differences() {
 }
 
 case $mode in
-transcript)
+transcript|spoken)
   expected=$4
   actual=$5
-  "$replay" "$script" > "$actual"
+  if [ "$mode" = spoken ]; then "$replay" --spoken "$script"; else "$replay" "$script"; fi > "$actual"
   status=$?
   if [ ! -f "$expected" ]; then
     echo "no expected transcript $expected"
